@@ -5,7 +5,7 @@
 #include "app/CrashTrace.h"
 
 void TrimCrashLog(const std::wstring& folder) {
-    const std::wstring path = (folder.empty() ? std::wstring(L".") : folder) + L"\\" + kCrashTraceName;
+    const std::wstring path = CrashTracePath(folder);
     HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE)

@@ -206,8 +206,12 @@ void WriteEndTrace(const char* what, unsigned long error) {
     line.Write();
 }
 
+std::wstring CrashTracePath(const std::wstring& folder) {
+    return (folder.empty() ? std::wstring(L".") : folder) + L"\\" + kCrashTraceName;
+}
+
 void InstallCrashTrace(const std::wstring& folder) {
-    std::wstring path = (folder.empty() ? std::wstring(L".") : folder) + L"\\" + kCrashTraceName;
+    std::wstring path = CrashTracePath(folder);
     if (path.size() >= sizeof g_path / sizeof g_path[0])
         return;
     path.copy(g_path, path.size());

@@ -7,6 +7,9 @@
 
 constexpr const wchar_t* kCrashTraceName = L"CorvanaCrash.log";
 
+// The log's path in folder (the current directory when folder is empty).
+std::wstring CrashTracePath(const std::wstring& folder);
+
 // From now on, for the whole process; folder is where the line goes.
 void InstallCrashTrace(const std::wstring& folder);
 

@@ -55,8 +55,6 @@ CListFile DataListFile();
 // To the export cache, the pending list and the main window.
 void AddExportStack(CMemletData data);
 void AddPendingList(CMemletData data);
-// 0 when the pending list could not be written; 1 without a pending list.
-int SavePendingList();
 // The pending list with its file, for a save of both files; no list without
 // a pending list.
 CListFile PendingListFile();

@@ -142,6 +142,7 @@ std::wstring KeepUnreadCopy(const std::wstring& path, const SYSTEMTIME& when, bo
     }
     for (int attempt = 1; attempt <= kMaxAttempts; attempt++) {
         std::wstring copy = UnreadCopyPath(path, when, attempt);
+        // A name taken is never touched: a failed copy below is removed.
         if (GetFileAttributesW(copy.c_str()) != INVALID_FILE_ATTRIBUTES)
             continue;
         if (CopyFileW(path.c_str(), copy.c_str(), TRUE))

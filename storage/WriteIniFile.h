@@ -33,9 +33,9 @@ private:
     std::string m_strLastSection;
     std::wstring m_strPath;      // the file being replaced
     std::wstring m_strTempPath;  // the new content goes here first
-    std::string m_content;      // everything written since openFile
-    size_t m_nFlushed = 0;      // bytes of m_content already in the temporary file
+    std::string m_content;       // everything written since openFile
+    size_t m_nFlushed = 0;       // bytes of m_content already in the temporary file
     HANDLE m_hFile = INVALID_HANDLE_VALUE;
-    bool m_bFinished = false;  // the temporary file is whole, waiting for replaceFile
+    bool m_bFinished = false;    // the temporary file is whole, waiting for replaceFile
     bool m_bFailed = false;
 };

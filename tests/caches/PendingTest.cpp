@@ -280,7 +280,7 @@ TEST_F(PendingTest, AtTimingOneAMovedNoteStaysInAFileWhenTheOtherCannotBeWritten
 
 TEST_F(PendingTest, ASaveOfAllWithoutAPendingListSucceeds) {
     SetPendingDlg(nullptr);
-    EXPECT_EQ(1, SavePendingList());
+    EXPECT_EQ(nullptr, PendingListFile().list);
     EXPECT_EQ(1, m_panel.SaveAll());
     SetPendingDlg(&m_pending);
 }

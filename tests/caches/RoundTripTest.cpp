@@ -106,6 +106,16 @@ bool ChooseFirstRow(HWND window, HWND list) {
     return false;
 }
 
+// The import cache shown from the icon's menu, "ファイルを開く" pressed and
+// path chosen in the file dialog.
+void OpenInImportCache(const CCorvana& corvana, const std::wstring& path, HWND& importDlg) {
+    ASSERT_TRUE(corvana.Command(kShowInportStack));
+    importDlg = WaitDialog(corvana.Pid(), "インポートキャッシュ");
+    ASSERT_TRUE(importDlg) << "the import cache was not shown";
+    ASSERT_TRUE(Press(importDlg, kButtonOpenFile));
+    ASSERT_TRUE(ChooseInFileDialog(corvana.Pid(), path)) << "no open dialog";
+}
+
 class CachesRoundTrip : public CorvanaTest {
 protected:
     std::wstring File(const CScratchFolder& f, const wchar_t* name) { return f.File(name); }
@@ -140,12 +150,8 @@ TEST_F(CachesRoundTrip, DataFileThroughExportAndImport) {
         CCorvana second(fresh);
         ASSERT_TRUE(second.Start());
         ASSERT_TRUE(second.WaitReady());
-        pid = second.Pid();
-        ASSERT_TRUE(second.Command(kShowInportStack));
-        HWND importDlg = WaitDialog(pid, "インポートキャッシュ");
-        ASSERT_TRUE(importDlg) << "the import cache was not shown";
-        ASSERT_TRUE(Press(importDlg, kButtonOpenFile));
-        ASSERT_TRUE(ChooseInFileDialog(pid, exported)) << "no open dialog";
+        HWND importDlg = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenInImportCache(second, exported, importDlg));
         ASSERT_TRUE(Press(importDlg, kButtonImportAll));
         EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(importDlg); })) << "still shown after importing";
         std::wstring data = fresh.File(L"CorvanaData.ini");
@@ -175,11 +181,8 @@ TEST_F(CachesRoundTrip, ADamagedFileIsReadAsFarAsItIsWholeAndSaid) {
 
     ASSERT_NO_FATAL_FAILURE(StartCorvana());
     DWORD pid = m_corvana.Pid();
-    ASSERT_TRUE(m_corvana.Command(kShowInportStack));
-    HWND importDlg = WaitDialog(pid, "インポートキャッシュ");
-    ASSERT_TRUE(importDlg) << "the import cache was not shown";
-    ASSERT_TRUE(Press(importDlg, kButtonOpenFile));
-    ASSERT_TRUE(ChooseInFileDialog(pid, path)) << "no open dialog";
+    HWND importDlg = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenInImportCache(m_corvana, path, importDlg));
     const std::string told = "このファイルに壊れたところが見つかりました。\r\n\r\n" + FromWide(path) +
                              "\r\n  読み込めた付箋: 2枚\r\n  付箋の数の記録が中身と合いません。\r\n"
                              "  途中で切れた本文は、切れる前まで読み込みました。\r\n\r\n"

@@ -58,10 +58,12 @@ CScratchFolder::CScratchFolder(const std::wstring& kind, const std::vector<std::
 
 CScratchFolder::~CScratchFolder() { RemoveTree(m_root); }
 
-std::vector<std::wstring> CScratchFolder::Files() const {
+std::vector<std::wstring> CScratchFolder::Files() const { return FilesIn(m_path); }
+
+std::vector<std::wstring> FilesIn(const std::wstring& dir) {
     std::vector<std::wstring> names;
     WIN32_FIND_DATAW fd;
-    HANDLE f = FindFirstFileW((m_path + L"\\*").c_str(), &fd);
+    HANDLE f = FindFirstFileW((dir + L"\\*").c_str(), &fd);
     if (f == INVALID_HANDLE_VALUE)
         return names;
     do {

@@ -36,5 +36,8 @@ private:
     bool m_bReady = false;
 };
 
+// The names of the files in a folder, sorted.
+std::vector<std::wstring> FilesIn(const std::wstring& dir);
+
 // Corvana.exe as the build left it.
 std::wstring BuiltCorvanaExe();

@@ -229,8 +229,6 @@ const std::vector<Request>& Requests() {
          [](Scene&) { return OnlyOne(ExportStack().m_MemletList, "書き出し"); }},
         {"CPendingDlg::AddData", [](Scene&) { AddPendingList(Record("保留へ")); return 0; },
          [](Scene&) { return OnlyOne(Pending().m_PendingList, "保留へ"); }},
-        {"CPendingDlg::writeIniFile", [](Scene&) { SavePendingList(); return 0; },
-         [](Scene&) { return FileExists(Pending().m_strPath); }},
         {"UncheckSerchPanel", [](Scene&) { UncheckSerchPanel(); return 0; },
          [](Scene&) {
              return MainWindow().m_nSerchCheck == 0 && Fields(Panel()).m_bRefreshListener == 0 &&
@@ -316,6 +314,14 @@ TEST_F(HubTest, WithoutObjectsNothingHappens) {
     EXPECT_EQ(0, GetSaveFormat());
     EXPECT_EQ(0, GetPosInterval());
     EXPECT_TRUE(g_received.calls.empty());
+}
+
+// The two lists with their files, as a save of both takes them.
+TEST_F(HubTest, EachListsFileIsItsOwners) {
+    EXPECT_EQ(&Fields(Panel()).m_MemletList, DataListFile().list);
+    EXPECT_EQ(Fields(Panel()).m_strDataPath, DataListFile().path);
+    EXPECT_EQ(&Pending().m_PendingList, PendingListFile().list);
+    EXPECT_EQ(Pending().m_strPath, PendingListFile().path);
 }
 
 TEST_F(HubTest, EveryRequestReachesItsTarget) {
