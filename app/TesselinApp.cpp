@@ -22,10 +22,17 @@ std::wstring g_strCurrentDir;
 BOOL WINAPI ConsoleCtrlHandler(DWORD) { return TRUE; }
 
 BOOL CTesselinApp::InitInstance() {
-    // A crash leaves its line beside the data files, where the user looks.
-    InstallCrashTrace(ProgramFolder());
     INITCOMMONCONTROLSEX icc{sizeof icc, 0xFF | ICC_LINK_CLASS};
     InitCommonControlsEx(&icc);
+    g_strCurrentDir = ProgramFolder();
+    // Never another folder's files: without its own, the program does not
+    // run, and it touches no file there, not even its crash log.
+    if (!EnterProgramFolder(g_strCurrentDir)) {
+        AppMessageBox(UnservedFolderMessage(g_strCurrentDir), MB_OK);
+        return FALSE;
+    }
+    // A crash leaves its line beside the data files, where the user looks.
+    InstallCrashTrace(g_strCurrentDir);
 
     // Held until the process ends.
     HANDLE mutex = CreateMutexA(nullptr, TRUE, "__CORVANA_TAMBERLO__");
@@ -39,7 +46,7 @@ BOOL CTesselinApp::InitInstance() {
         return FALSE;
     }
     // Only the one instance cuts the log, which only it writes to.
-    TrimCrashLog(ProgramFolder());
+    TrimCrashLog(g_strCurrentDir);
 
     int argc = 0;
     if (LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc)) {
@@ -72,14 +79,7 @@ BOOL CTesselinApp::InitInstance() {
         Trace("DEBUG_MODE ON\n");
     Trace("PORTABLE VERSION START\n");
 
-    g_strCurrentDir = ProgramFolder();
-    bool entered = EnterProgramFolder(g_strCurrentDir);
     Trace("CurrentDir=%s", FromWide(g_strCurrentDir).c_str());
-    // Never another folder's files: without its own, the program does not run.
-    if (!entered) {
-        AppMessageBox(UnservedFolderMessage(g_strCurrentDir), MB_OK);
-        return FALSE;
-    }
 
     if (!g_pMemletDataStore)
         g_pMemletDataStore = new CMemletDataStore;

@@ -2,6 +2,7 @@
 // folder, beside Corvana.exe.
 #include <algorithm>
 
+#include "app/CrashLogTrim.h"
 #include "app/ProgramFolder.h"
 #include "e2e/CorvanaTest.h"
 #include "e2e/ExtentUtl.h"
@@ -202,16 +203,7 @@ TEST_F(BeyondCodePageFolder, KeepsItsOwnFilesAndLeavesTheLookAlikeAlone) {
         for (const auto& [name, bytes] : otherFiles)
             EXPECT_EQ(ReadFileBytes(other + L"\\" + name), bytes) << FromWide(name);
         if (c.lookAlike) {
-            std::vector<std::wstring> names;
-            WIN32_FIND_DATAW fd;
-            HANDLE f = FindFirstFileW((other + L"\\*").c_str(), &fd);
-            for (BOOL more = f != INVALID_HANDLE_VALUE; more; more = FindNextFileW(f, &fd))
-                if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                    names.push_back(fd.cFileName);
-            if (f != INVALID_HANDLE_VALUE)
-                FindClose(f);
-            std::sort(names.begin(), names.end());
-            EXPECT_EQ(names.size(), otherFiles.size()) << "a file was made in the look-alike";
+            EXPECT_EQ(FilesIn(other).size(), otherFiles.size()) << "a file was made in the look-alike";
         }
     }
 }
@@ -254,11 +246,13 @@ TEST_F(BeyondCodePageFolder, ADamagedFileIsCopiedThereAndToldByItsRealPath) {
 namespace {
 
 // A folder short enough to start the program from, too long for the names of
-// its files: they would be written and never read again.
-TEST_F(BeyondCodePageFolder, AFolderItsFilesCannotBeNamedInIsToldAndNothingIsWritten) {
-    // Names of 240 characters: the program's own below MAX_PATH, that of its
-    // pending list's temporary file not.
-    const size_t target = 240, root = CScratchFolder(L"deep").Path().size();
+// its files: they would be written and never read again. Nothing there is
+// touched, not even a crash log long enough to be cut.
+TEST_F(BeyondCodePageFolder, AFolderItsFilesCannotBeNamedInIsToldAndNothingIsTouched) {
+    // Names of 236 characters: the program's own below MAX_PATH, and the
+    // temporary file the crash log is cut into, that of its pending list's
+    // temporary file not.
+    const size_t target = 236, root = CScratchFolder(L"deep").Path().size();
     ASSERT_LT(root + 10, target);
     std::vector<std::wstring> nested;
     for (size_t left = target - root; left > 0;) {
@@ -271,9 +265,16 @@ TEST_F(BeyondCodePageFolder, AFolderItsFilesCannotBeNamedInIsToldAndNothingIsWri
     CProgramFolder folder(L"deep", nested);
     ASSERT_TRUE(folder.Ready());
     ASSERT_LT(folder.Exe().size(), (size_t)MAX_PATH);
+    ASSERT_LT(folder.File(L"CorvanaCrash.log.tmp").size(), (size_t)MAX_PATH);
     ASSERT_GE(folder.File(L"BriscoPendingList.ini.tmp").size(), (size_t)MAX_PATH);
     ASSERT_TRUE(WriteFileBytes(folder.File(L"CorvanaData.ini"), DesktopNotesFile({"読めない付箋"})));
-    const std::vector<std::wstring> before = folder.Files();
+    std::string log;
+    while (log.size() <= kCrashLogKeep + 4096)
+        log += "2026-01-02 03:04:05 an earlier crash at Corvana.exe+0x1234\r\n";
+    ASSERT_TRUE(WriteFileBytes(folder.File(L"CorvanaCrash.log"), log));
+    std::vector<std::pair<std::wstring, std::string>> before;
+    for (const std::wstring& name : folder.Files())
+        before.emplace_back(name, ReadFileBytes(folder.File(name)));
 
     CCorvana corvana(folder);
     ASSERT_TRUE(corvana.Start());
@@ -282,7 +283,14 @@ TEST_F(BeyondCodePageFolder, AFolderItsFilesCannotBeNamedInIsToldAndNothingIsWri
         << "no box naming the folder";
     ASSERT_TRUE(AnswerMessageBox(box, IDOK));
     EXPECT_TRUE(corvana.WaitEnd()) << "still running";
-    EXPECT_EQ(folder.Files(), before) << "a file was written";
+    std::vector<std::pair<std::wstring, std::string>> after;
+    for (const std::wstring& name : folder.Files())
+        after.emplace_back(name, ReadFileBytes(folder.File(name)));
+    ASSERT_EQ(after.size(), before.size()) << "a file was written";
+    for (size_t i = 0; i < after.size(); i++) {
+        EXPECT_EQ(after[i].first, before[i].first);
+        EXPECT_TRUE(after[i].second == before[i].second) << FromWide(after[i].first) << " was changed";
+    }
 }
 
 }  // namespace
