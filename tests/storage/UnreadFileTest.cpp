@@ -205,6 +205,21 @@ TEST(UnreadFileTest, AMissingFileIsNoDamage) {
     EXPECT_TRUE(FilesIn(folder.Path()).empty());
 }
 
+// A start of the program in the current folder, finding path with these
+// bytes: the copy it names, which must hold them, and whether an earlier
+// start made it.
+std::wstring StartFinding(const std::wstring& path, const std::string& bytes, bool earlier) {
+    EXPECT_TRUE(WriteBytes(path, bytes));
+    CMemletDataStore store;
+    EXPECT_EQ(1u, store.m_UnreadFiles.size());
+    if (store.m_UnreadFiles.empty())
+        return std::wstring();
+    const CUnreadFile& told = store.m_UnreadFiles[0];
+    EXPECT_EQ(earlier, told.m_bEarlierCopy);
+    EXPECT_TRUE(bytes == ReadBytes(told.m_strCopyPath)) << "the copy does not hold the file as found";
+    return told.m_strCopyPath;
+}
+
 // A start that finds the file as the newest copy holds it keeps no new
 // copy and names that one; bytes not copied yet get a copy of their own,
 // also within one second. Before, five starts made five equal copies.
@@ -215,32 +230,54 @@ TEST(UnreadFileTest, AStartCopiesOnlyWhatTheNewestCopyDoesNotHold) {
     const std::string second = first + Note(2, "三");
     CurrentDirectory cd(folder.Path());
     ASSERT_TRUE(cd.ok());
-    auto start = [&](const std::string& bytes, bool earlier) {
-        EXPECT_TRUE(WriteBytes(path, bytes));
-        CMemletDataStore store;
-        EXPECT_EQ(1u, store.m_UnreadFiles.size());
-        if (store.m_UnreadFiles.empty())
-            return std::wstring();
-        const CUnreadFile& told = store.m_UnreadFiles[0];
-        EXPECT_EQ(earlier, told.m_bEarlierCopy);
-        EXPECT_EQ(bytes, ReadBytes(told.m_strCopyPath));
-        return told.m_strCopyPath;
-    };
-    const std::wstring copy = start(first, false);
+    const std::wstring copy = StartFinding(path, first, false);
     for (int again = 0; again < 4; again++)
-        EXPECT_EQ(copy, start(first, true));
+        EXPECT_EQ(copy, StartFinding(path, first, true));
     EXPECT_EQ(2u, FilesIn(folder.Path()).size());
 
-    const std::wstring other = start(second, false);
+    const std::wstring other = StartFinding(path, second, false);
     EXPECT_NE(copy, other);
-    EXPECT_EQ(other, start(second, true));
+    EXPECT_EQ(other, StartFinding(path, second, true));
     // Only the newest counts: the first bytes again are copied again.
-    const std::wstring third = start(first, false);
+    const std::wstring third = StartFinding(path, first, false);
     EXPECT_NE(copy, third);
     EXPECT_NE(other, third);
     EXPECT_EQ(4u, FilesIn(folder.Path()).size());
     EXPECT_EQ(first, ReadBytes(copy));
     EXPECT_EQ(second, ReadBytes(other));
+}
+
+// The file edited after its copy was made, its size kept: one byte changed
+// anywhere, also past what one read of the comparison takes, is a file the
+// copy does not hold, and gets a copy of its own.
+TEST(UnreadFileTest, AByteChangedWithoutChangingTheSizeGetsANewCopy) {
+    TempFolder folder;
+    const std::wstring path = folder.File(L"CorvanaData.ini");
+    // Over 64 KiB in a section the program does not read.
+    const std::string found = Header("MEMLTENUM=1\r\n") + Note(0, "一") + "[FILLER]\r\nX=" +
+                              std::string(100000, 'x') + "\r\n" + Note(1, "二") + Note(2, "三");
+    CurrentDirectory cd(folder.Path());
+    ASSERT_TRUE(cd.ok());
+    const struct {
+        const char* where;
+        size_t at;
+    } edits[] = {
+        {"its first byte", 0},
+        {"the last byte of the first 64 KiB", 65535},
+        {"the first byte after them", 65536},
+        {"its last byte", found.size() - 1},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.where);
+        std::string edited = found;
+        edited[e.at] ^= 1;
+        const std::wstring ofFound = StartFinding(path, found, false);
+        EXPECT_EQ(ofFound, StartFinding(path, found, true));
+        const std::wstring ofEdited = StartFinding(path, edited, false);
+        EXPECT_NE(ofFound, ofEdited);
+        EXPECT_EQ(ofEdited, StartFinding(path, edited, true));
+        EXPECT_TRUE(found == ReadBytes(ofFound)) << "the copy of the file as first found was changed";
+    }
 }
 
 // The newest copy by the time and attempt its name holds, whatever the
