@@ -26,11 +26,31 @@ void CByteLimitEdit::EnforceByteLimit() {
 }
 
 LRESULT CByteLimitEdit::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
-    // The dialog manager selects an edit's whole text when it gives it the
-    // focus; a key typed then would replace all of it.
-    if (msg == WM_GETDLGCODE)
+    switch (msg) {
+    case WM_GETDLGCODE:
+        // The dialog manager selects an edit's whole text when it gives it
+        // the focus; a key typed then would replace all of it.
         return CStoredTextEdit::WindowProc(msg, wp, lp) & ~DLGC_HASSETSEL;
+    case WM_PASTE:
+    case EM_REPLACESEL:
+    case WM_IME_COMPOSITION:
+        if (m_nByteLimit)
+            return WithoutControlLimit(msg, wp, lp);
+        break;
+    }
     return CStoredTextEdit::WindowProc(msg, wp, lp);
+}
+
+LRESULT CByteLimitEdit::WithoutControlLimit(UINT msg, WPARAM wp, LPARAM lp) {
+    // The control's own limit counts the UTF-16 units of what goes in, what
+    // CP932 cannot hold among them: it would cut characters that fit. All of
+    // it goes in, and the change is then left as it is stored and cut to the
+    // byte limit, within which the control's limit holds too.
+    LRESULT limit = DefaultProc(EM_GETLIMITTEXT, 0, 0);
+    DefaultProc(EM_SETLIMITTEXT, 0, 0);
+    LRESULT result = CStoredTextEdit::WindowProc(msg, wp, lp);
+    DefaultProc(EM_SETLIMITTEXT, (WPARAM)limit, 0);
+    return result;
 }
 
 bool CByteLimitEdit::OnReflectCommand(int code) {

@@ -25,6 +25,7 @@ protected:
 
 private:
     void EnforceByteLimit();
+    LRESULT WithoutControlLimit(UINT msg, WPARAM wp, LPARAM lp);
 
     size_t m_nByteLimit = 0;
     std::wstring m_accepted;  // the text after the last change, within the limit

@@ -34,6 +34,36 @@ void Compose(HWND field, const std::wstring& text) {
 
 namespace {
 
+// The marks Settle waits for: a key no field takes, and a thread message.
+constexpr WORD kSettleKey = VK_F24;
+constexpr UINT kSettleMessage = WM_APP + 0x2E7;
+bool g_keySettled = false, g_postSettled = false;
+
+LRESULT CALLBACK SeeSettleMarks(int code, WPARAM wp, LPARAM lp) {
+    const MSG& m = *(const MSG*)lp;
+    if (code == HC_ACTION && wp == PM_REMOVE) {
+        if (m.message == WM_KEYUP && m.wParam == kSettleKey)
+            g_keySettled = true;
+        if (m.message == kSettleMessage && !m.hwnd)
+            g_postSettled = true;
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+}  // namespace
+
+void Settle(HWND field) {
+    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, SeeSettleMarks, nullptr, GetCurrentThreadId());
+    g_keySettled = g_postSettled = false;
+    SetForegroundWindow(GetAncestor(field, GA_ROOT));
+    PostThreadMessageW(GetCurrentThreadId(), kSettleMessage, 0, 0);
+    PressKeys({kSettleKey});
+    PumpUntil([] { return g_keySettled && g_postSettled; });
+    UnhookWindowsHookEx(hook);
+}
+
+namespace {
+
 // The titles given to the tooltips of this thread.
 std::map<HWND, std::wstring> g_titles;
 

@@ -12,6 +12,9 @@ void TypeKeys(HWND field, const std::wstring& text);
 void Paste(HWND field, const std::wstring& text);
 // The result of an input method: the composition set and completed.
 void Compose(HWND field, const std::wstring& text);
+// Pumps until the field's thread has taken every key typed and every message
+// posted before: a key of its own and a message of its own come after them.
+void Settle(HWND field);
 
 // The balloon tip on the screen: a visible tooltip of this thread, or null.
 HWND ShownTip();
