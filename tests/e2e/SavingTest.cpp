@@ -257,4 +257,47 @@ TEST_F(Saving, ANoteGivenBackWhileTheDataFileIsHeldStaysInThePendingListsFile) {
     EXPECT_EQ(parked.NoteText(0), "戻される付箋");
 }
 
+// The same note in both files, as a stop between the replacements of a save
+// that moved it leaves them: the program cannot tell it from a copy the user
+// made on purpose, so it is in both lists, each a whole note, start after
+// start, until the user deletes one.
+TEST_F(Saving, ANoteInBothFilesStaysInBothListsUntilOneIsDeleted) {
+    const std::string both = DesktopNotesFile({"両方にある付箋"});
+    ASSERT_TRUE(WriteFileBytes(DataFile(), both));
+    ASSERT_TRUE(WriteFileBytes(PendingFile(), both));
+    HWND pending = nullptr, rows = nullptr;
+    for (int start = 1; start <= 2; start++) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        ASSERT_NO_FATAL_FAILURE(StartCorvana());
+        HWND note = WaitForOnlyDesktopNote();
+        ASSERT_NE(note, nullptr) << "not shown as a note";
+        EXPECT_EQ(NoteTextOf(note), "両方にある付箋");
+        ASSERT_TRUE(PressButton(GetDlgItem(m_corvana.MainWindow(), IDC_BUTTON_PENDINGLIST)));
+        pending = WaitForDialog(m_corvana.Pid(), "保留リスト");
+        ASSERT_NE(pending, nullptr) << "no pending list";
+        rows = GetDlgItem(pending, IDC_LIST_PENDING);
+        EXPECT_EQ(ListColumn(rows, 2), std::vector<std::string>{"両方にある付箋"}) << "not in the pending list";
+        CIniText data = Save();
+        ASSERT_EQ(data.NoteCount(), 1);
+        EXPECT_EQ(data.NoteText(0), "両方にある付箋");
+        CIniText parked = CIniText::Load(PendingFile());
+        ASSERT_EQ(parked.NoteCount(), 1);
+        EXPECT_EQ(parked.NoteText(0), "両方にある付箋");
+        if (start == 1)
+            ASSERT_NO_FATAL_FAILURE(Exit());
+    }
+
+    // 削除 in the pending list: the note shown stays, in the data file only.
+    ASSERT_TRUE(BringToFront(pending));
+    ASSERT_TRUE(ClickListRow(rows, 0));
+    ASSERT_TRUE(PressButton(GetDlgItem(pending, IDC_BUTTON_DELETEDATA)));
+    ASSERT_TRUE(AnswerMessageBox(m_corvana.Pid(), "選択したデータを削除してよろしいですか.？", IDYES));
+    ASSERT_TRUE(WaitFor([&] { return TextOf(GetDlgItem(pending, IDC_STATIC_PENDINGCOUNT)) == "0"; }));
+    ASSERT_NO_FATAL_FAILURE(Exit());
+    EXPECT_EQ(CIniText::Load(PendingFile()).NoteCount(), 0);
+    CIniText data = CIniText::Load(DataFile());
+    ASSERT_EQ(data.NoteCount(), 1);
+    EXPECT_EQ(data.NoteText(0), "両方にある付箋");
+}
+
 }  // namespace

@@ -100,8 +100,8 @@ bool WaitForChange(const std::wstring& path, size_t from, size_t to) {
 
 // The helper moves one note from the data list to the pending list and back,
 // saving both files after each move. Killed just after either file took its
-// new content, whichever way the note went, it is in one of the files (for
-// one start in both), never in neither, and both files are whole.
+// new content, whichever way the note went, it is in one of the files or in
+// both, never in neither, and both files are whole.
 TEST(KillSaveTest, AKilledSaveOfBothFilesKeepsTheMovedNote) {
     TempFolder folder;
     ASSERT_TRUE(RunToEnd("moved " + Quoted(FromWide(folder.Path()))));
