@@ -239,6 +239,9 @@ void CTesselinDlg::OnTrayNotify(UINT mouseMsg) {
     GetCursorPos(&pt);
     HWND self = m_hWnd;
     TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_LEFTBUTTON, pt.x, pt.y, 0, self, nullptr);
+    // The switch of tasks a notification-area menu needs, or the system
+    // closes it at once the next time it opens.
+    PostMessageW(self, WM_NULL, 0, 0);
     DestroyMenu(menu);
 }
 

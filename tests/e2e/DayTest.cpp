@@ -14,6 +14,7 @@
 #include "e2e/CorvanaTest.h"
 #include "e2e/Input.h"
 #include "e2e/ListView.h"
+#include "e2e/Menus.h"
 #include "framework/Pixels.h"
 #include "framework/Text.h"
 #include "res/resource.h"
@@ -383,10 +384,8 @@ void Day::ChangeLook() {
         return ClickAt(onBar) && WaitFor([&] { return GetForegroundWindow() == dentist; }, 1000);
     })) << "the note does not come in front";
     ASSERT_TRUE(ClickAt(onBar, true));
-    ASSERT_TRUE(WaitFor([&] { return IsMenuOpen(Pid()); })) << "no note menu";
     // Its first entry.
-    ASSERT_TRUE(PressKeys({VK_DOWN}));
-    ASSERT_TRUE(PressKeys({VK_RETURN}));
+    ASSERT_TRUE(ChooseFromMenu(Pid(), VK_DOWN, 1));
     HWND colours = WaitForDialog(Pid(), "付箋色＆引出し線設定");
     ASSERT_NE(colours, nullptr) << "no colour dialog";
     ASSERT_NO_FATAL_FAILURE(ChooseAndConfirm(colours, IDC_RADIO_BK_GREEN));

@@ -4,6 +4,7 @@
 // last item ends the program, its first pastes a note on a window chosen.
 #include "e2e/CorvanaTest.h"
 #include "e2e/Input.h"
+#include "e2e/Menus.h"
 
 namespace {
 
@@ -15,14 +16,15 @@ protected:
     }
     bool Icon(UINT mouse) const { return PostMessageW(m_corvana.MainWindow(), kTrayNotify, 0, mouse) != 0; }
     bool Shown() const { return IsWindowVisible(m_corvana.MainWindow()) != 0; }
-    bool MenuOpen() const { return IsMenuOpen(m_corvana.Pid()); }
     // The menu's first item, chosen by keyboard; the window selection
     // dialog it opens, or null.
     HWND ChooseFirstItem() {
-        if (!MoveCursorTo(POINT{1100, 700}) || !Icon(WM_RBUTTONUP) || !WaitFor([&] { return MenuOpen(); }))
+        if (!MoveCursorTo(POINT{1100, 700}) || !Icon(WM_RBUTTONUP))
             return nullptr;
         // Down from nothing chosen is the first item.
-        if (!PressKeys({VK_DOWN}) || !PressKeys({VK_RETURN}))
+        testing::AssertionResult chosen = ChooseFromMenu(m_corvana.Pid(), VK_DOWN, 1);
+        EXPECT_TRUE(chosen);
+        if (!chosen)
             return nullptr;
         HWND dlg = nullptr;
         WaitFor([&] {
@@ -65,10 +67,8 @@ TEST_F(MainWindow, IconMenuChosenByKeyboardExits) {
     ASSERT_TRUE(WaitFor([&] { return DesktopNotes(m_corvana.Pid()).size() == 1; }));
     ASSERT_TRUE(MoveCursorTo(POINT{1100, 700}));
     ASSERT_TRUE(Icon(WM_RBUTTONUP));
-    ASSERT_TRUE(WaitFor([&] { return MenuOpen(); })) << "no menu";
     // Up from nothing chosen is the last item: "終了".
-    ASSERT_TRUE(PressKeys({VK_UP}));
-    ASSERT_TRUE(PressKeys({VK_RETURN}));
+    ASSERT_TRUE(ChooseFromMenu(m_corvana.Pid(), VK_UP, 1));
     ASSERT_TRUE(m_corvana.WaitEnd()) << "still running";
     EXPECT_EQ(CIniText::Load(DataFile()).NoteCount(), 1);
 }

@@ -7,22 +7,13 @@
 #include "e2e/CorvanaTest.h"
 #include "e2e/ExtentUtl.h"
 #include "e2e/Input.h"
+#include "e2e/Menus.h"
 #include "framework/Text.h"
 #include "res/resource.h"
 
 namespace {
 
 const char kColorCaption[] = "付箋色＆引出し線設定";
-
-bool IsClass(HWND hwnd, const wchar_t* name) { return ClassOf(hwnd) == name; }
-
-std::vector<HWND> OpenMenus(DWORD pid) {
-    std::vector<HWND> menus;
-    for (HWND w : TopLevelWindows(pid))
-        if (IsWindowVisible(w) && IsClass(w, L"#32768"))
-            menus.push_back(w);
-    return menus;
-}
 
 HWND WindowWithCaption(DWORD pid, const char* caption) {
     for (HWND w : TopLevelWindows(pid))
@@ -60,22 +51,17 @@ protected:
     }
     // A right click on the pick bar; then the entry at position pos (counted
     // from 0 over the entries, separators not counted) picked with the keys.
-    bool PickFromMenu(HWND note, int pos) {
+    testing::AssertionResult PickFromMenu(HWND note, int pos) {
         RECT bar = WindowRect(GetDlgItem(note, IDC_STATIC_PICKBAR));
         POINT at{(bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2};
         // A click first makes the note the window in front: the keys then
         // go to its menu. A new note takes input 100 ms after it opened.
         if (!WaitFor([&] { return IsWindowEnabled(note) && ClickAt(at) &&
                                   WaitFor([&] { return GetForegroundWindow() == note; }, 1000); }))
-            return false;
+            return testing::AssertionFailure() << "the note does not come in front";
         if (!ClickAt(at, true))
-            return false;
-        if (!WaitFor([&] { return !OpenMenus(m_corvana.Pid()).empty(); }))
-            return false;
-        for (int i = 0; i <= pos; i++)
-            PressKeys({VK_DOWN});
-        PressKeys({VK_RETURN});
-        return WaitFor([&] { return OpenMenus(m_corvana.Pid()).empty(); });
+            return testing::AssertionFailure() << "no right click";
+        return ChooseFromMenu(m_corvana.Pid(), VK_DOWN, pos + 1);
     }
     HWND WaitForCaption(const char* caption) {
         HWND dlg = nullptr;

@@ -283,8 +283,9 @@ TEST_F(Saving, ANoteInBothFilesStaysInBothListsUntilOneIsDeleted) {
         CIniText parked = CIniText::Load(PendingFile());
         ASSERT_EQ(parked.NoteCount(), 1);
         EXPECT_EQ(parked.NoteText(0), "両方にある付箋");
-        if (start == 1)
+        if (start == 1) {
             ASSERT_NO_FATAL_FAILURE(Exit());
+        }
     }
 
     // 削除 in the pending list: the note shown stays, in the data file only.

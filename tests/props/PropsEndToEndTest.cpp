@@ -4,6 +4,7 @@
 // restart keeps, and a save format neither radio stands for.
 #include "e2e/CorvanaTest.h"
 #include "e2e/Input.h"
+#include "e2e/Menus.h"
 #include "framework/Text.h"
 
 namespace {
@@ -236,10 +237,8 @@ TEST_F(PropsEndToEnd, FailedSaveFromTheIconsMenuIsModalToTheOpenDialog) {
     ASSERT_TRUE(lock.Locked());
     ASSERT_TRUE(MoveCursorTo(POINT{1100, 700}));
     ASSERT_TRUE(PostMessageW(main, kTrayNotify, 0, WM_RBUTTONUP));
-    ASSERT_TRUE(WaitFor([&] { return IsMenuOpen(m_corvana.Pid()); })) << "no menu";
     // Up from nothing chosen is 終了, once more 手動保存.
-    ASSERT_TRUE(PressKeys({VK_UP}, 2));
-    ASSERT_TRUE(PressKeys({VK_RETURN}));
+    ASSERT_TRUE(ChooseFromMenu(m_corvana.Pid(), VK_UP, 2));
     HWND box = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (box = FindMessageBox(m_corvana.Pid(), kDataFailed)) != nullptr; }))
         << "no box";
