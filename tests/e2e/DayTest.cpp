@@ -95,15 +95,12 @@ bool ShowsGreen(HWND note) {
 
 // A control painted, somewhere past its text, in exactly this colour.
 bool ShowsColour(HWND control, COLORREF colour) {
-    const RECT r = WindowRect(control);
-    if (r.right <= r.left || r.bottom <= r.top)
+    std::unique_ptr<CPixels> pixels = ScreenPicture(WindowRect(control));
+    if (!pixels)
         return false;
-    CPixels pixels(r.right - r.left, r.bottom - r.top);
-    if (!pixels.CaptureScreen(r.left, r.top))
-        return false;
-    for (int y = 0; y < pixels.Height(); y++)
-        for (int x = 0; x < pixels.Width(); x++)
-            if (pixels.Colour(x, y) == colour)
+    for (int y = 0; y < pixels->Height(); y++)
+        for (int x = 0; x < pixels->Width(); x++)
+            if (pixels->Colour(x, y) == colour)
                 return true;
     return false;
 }

@@ -39,14 +39,11 @@ std::string Describe(const CMenuHighlight& h) {
 
 CMenuHighlight HighlightOf(HWND menu) {
     CMenuHighlight h;
-    const RECT r = WindowRect(menu);
-    if (r.right <= r.left || r.bottom <= r.top)
+    std::unique_ptr<CPixels> pixels = ScreenPicture(WindowRect(menu));
+    if (!pixels)
         return h;
-    CPixels pixels(r.right - r.left, r.bottom - r.top);
-    if (!pixels.CaptureScreen(r.left, r.top))
-        return h;
-    for (int y = 0; y < pixels.Height(); y++) {
-        bool on = RowHighlighted(pixels, y);
+    for (int y = 0; y < pixels->Height(); y++) {
+        bool on = RowHighlighted(*pixels, y);
         if (on && h.top < 0)
             h.top = y;
         if (!on && h.top >= 0) {
@@ -55,7 +52,7 @@ CMenuHighlight HighlightOf(HWND menu) {
         }
     }
     if (h.top >= 0)
-        h.bottom = pixels.Height();
+        h.bottom = pixels->Height();
     return h;
 }
 

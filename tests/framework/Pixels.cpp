@@ -53,6 +53,13 @@ bool CPixels::CaptureScreen(int x, int y) {
     return ok;
 }
 
+std::unique_ptr<CPixels> ScreenPicture(const RECT& r) {
+    if (r.right <= r.left || r.bottom <= r.top)
+        return nullptr;
+    auto pixels = std::make_unique<CPixels>(r.right - r.left, r.bottom - r.top);
+    return pixels->CaptureScreen(r.left, r.top) ? std::move(pixels) : nullptr;
+}
+
 bool CPixels::SameAs(const CPixels& other) const {
     if (m_cx != other.m_cx || m_cy != other.m_cy || !m_bits || !other.m_bits)
         return false;

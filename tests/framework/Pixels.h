@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 class CPixels {
@@ -39,6 +40,10 @@ private:
     HGDIOBJ m_old = nullptr;
     DWORD* m_bits = nullptr;
 };
+
+// What the screen shows of r; null when r is empty or the screen could not
+// be read.
+std::unique_ptr<CPixels> ScreenPicture(const RECT& r);
 
 // Colours further apart than a trace of anti-aliasing.
 bool Differs(COLORREF a, COLORREF b);

@@ -66,8 +66,8 @@ public:
     // one before. Its picture is then Last().
     bool Take(const RECT& r) {
         bool painted = AllPainted();
-        auto now = std::make_unique<CPixels>(r.right - r.left, r.bottom - r.top);
-        if (!now->CaptureScreen(r.left, r.top))
+        std::unique_ptr<CPixels> now = ScreenPicture(r);
+        if (!now)
             return false;
         bool still = painted && m_last && now->SameAs(*m_last);
         m_last = std::move(now);
