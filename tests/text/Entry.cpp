@@ -52,14 +52,15 @@ LRESULT CALLBACK SeeSettleMarks(int code, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void Settle(HWND field) {
+bool Settle(HWND field) {
     HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, SeeSettleMarks, nullptr, GetCurrentThreadId());
     g_keySettled = g_postSettled = false;
     SetForegroundWindow(GetAncestor(field, GA_ROOT));
     PostThreadMessageW(GetCurrentThreadId(), kSettleMessage, 0, 0);
     PressKeys({kSettleKey});
-    PumpUntil([] { return g_keySettled && g_postSettled; });
+    bool settled = PumpUntil([] { return g_keySettled && g_postSettled; });
     UnhookWindowsHookEx(hook);
+    return settled;
 }
 
 namespace {

@@ -14,7 +14,8 @@ void Paste(HWND field, const std::wstring& text);
 void Compose(HWND field, const std::wstring& text);
 // Pumps until the field's thread has taken every key typed and every message
 // posted before: a key of its own and a message of its own come after them.
-void Settle(HWND field);
+// False when the watchdog broke the wait.
+bool Settle(HWND field);
 
 // The balloon tip on the screen: a visible tooltip of this thread, or null.
 HWND ShownTip();

@@ -46,7 +46,7 @@ const Way kWays[] = {
 // the input method's characters come through the queue.
 void EnterAndSettle(HWND field, const Way& way, const std::wstring& text) {
     way.enter(field, text);
-    Settle(field);
+    EXPECT_TRUE(Settle(field)) << "what was entered was not all taken";
 }
 
 class FieldEntry : public NoteTest {
