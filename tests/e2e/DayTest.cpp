@@ -382,7 +382,7 @@ void Day::ChangeLook() {
     })) << "the note does not come in front";
     ASSERT_TRUE(ClickAt(onBar, true));
     // Its first entry.
-    ASSERT_TRUE(ChooseFromMenu(Pid(), VK_DOWN, 1));
+    ASSERT_TRUE(ChooseFromMenu(Pid(), VK_HOME, 0));
     HWND colours = WaitForDialog(Pid(), "付箋色＆引出し線設定");
     ASSERT_NE(colours, nullptr) << "no colour dialog";
     ASSERT_NO_FATAL_FAILURE(ChooseAndConfirm(colours, IDC_RADIO_BK_GREEN));

@@ -19,10 +19,9 @@ protected:
     // The menu's first item, chosen by keyboard; the window selection
     // dialog it opens, or null.
     HWND ChooseFirstItem() {
-        if (!MoveCursorTo(POINT{1100, 700}) || !Icon(WM_RBUTTONUP))
+        if (!OpenIconMenu(m_corvana.MainWindow()))
             return nullptr;
-        // Down from nothing chosen is the first item.
-        testing::AssertionResult chosen = ChooseFromMenu(m_corvana.Pid(), VK_DOWN, 1);
+        testing::AssertionResult chosen = ChooseFromMenu(m_corvana.Pid(), VK_HOME, 0);
         EXPECT_TRUE(chosen);
         if (!chosen)
             return nullptr;
@@ -65,10 +64,9 @@ TEST_F(MainWindow, DoubleClickShowsItInTheCornerAndTheCloseBoxHidesIt) {
 TEST_F(MainWindow, IconMenuChosenByKeyboardExits) {
     ASSERT_TRUE(m_corvana.Command(kCommandPasteDesktop));
     ASSERT_TRUE(WaitFor([&] { return DesktopNotes(m_corvana.Pid()).size() == 1; }));
-    ASSERT_TRUE(MoveCursorTo(POINT{1100, 700}));
-    ASSERT_TRUE(Icon(WM_RBUTTONUP));
-    // Up from nothing chosen is the last item: "終了".
-    ASSERT_TRUE(ChooseFromMenu(m_corvana.Pid(), VK_UP, 1));
+    ASSERT_TRUE(OpenIconMenu(m_corvana.MainWindow()));
+    // The last item: "終了".
+    ASSERT_TRUE(ChooseFromMenu(m_corvana.Pid(), VK_END, 0));
     ASSERT_TRUE(m_corvana.WaitEnd()) << "still running";
     EXPECT_EQ(CIniText::Load(DataFile()).NoteCount(), 1);
 }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "e2e/CorvanaProcess.h"
 #include "e2e/CorvanaWindows.h"
 #include "e2e/Input.h"
 #include "e2e/Waiting.h"
@@ -64,25 +65,54 @@ HWND OpenMenuOf(DWORD pid) {
     return last;
 }
 
-testing::AssertionResult ChooseFromMenu(DWORD pid, WORD key, int times) {
+bool OpenIconMenu(HWND main) {
+    // Far enough from the screen's right and bottom edges for the menu.
+    return MoveCursorTo(POINT{600, 200}) && PostMessageW(main, kTrayNotify, 0, WM_RBUTTONUP) != 0;
+}
+
+testing::AssertionResult ChooseFromMenu(DWORD pid, WORD end, int steps) {
     HWND menu = nullptr;
     if (!WaitFor([&] { return (menu = OpenMenuOf(pid)) != nullptr; }))
         return testing::AssertionFailure() << "no menu";
     // Keys go to the thread in front, which must be the menu's.
     if (!WaitFor([&] { return ProgramInFront(pid); }))
         return testing::AssertionFailure() << "the program is not in front of its menu";
-    CMenuHighlight was = HighlightOf(menu);
-    for (int i = 1; i <= times; i++) {
+    // An item under the mouse is highlighted by it, before the keys or
+    // between them, and the mouse does not move while the menu is open. Wine
+    // moves a menu that does not fit below the cursor up over it, where
+    // Windows opens it above: the tests open it where it fits.
+    const RECT r = WindowRect(menu);
+    const int height = r.bottom - r.top;
+    POINT mouse{};
+    GetCursorPos(&mouse);
+    const int frame = GetSystemMetrics(SM_CYFIXEDFRAME);
+    if (mouse.x >= r.left + frame && mouse.x < r.right - frame && mouse.y >= r.top + frame &&
+        mouse.y < r.bottom - frame)
+        return testing::AssertionFailure() << "the menu (" << r << ") lies under the mouse (" << mouse.x << ", "
+                                           << mouse.y << ")";
+    // Home or End starts from a known item whatever was highlighted.
+    const bool down = end == VK_HOME;
+    CMenuHighlight was;
+    for (int i = 0; i <= steps; i++) {
+        const WORD key = i == 0 ? end : down ? VK_DOWN : VK_UP;
         if (!PressKeys({key}))
-            return testing::AssertionFailure() << "key " << i << " not sent";
+            return testing::AssertionFailure() << "key " << i + 1 << " not sent";
         CMenuHighlight now;
+        // Home highlights the first item and End the last, none fitting
+        // between it and the menu's edge; each arrow the next that way.
         auto moved = [&] {
             now = HighlightOf(menu);
-            return now.top >= 0 && (was.top < 0 || (key == VK_UP ? now.top < was.top : now.top > was.top));
+            if (now.top < 0)
+                return false;
+            const int item = now.bottom - now.top;
+            if (i == 0)
+                return down ? now.top < item : height - now.bottom < item;
+            return down ? now.top > was.top : now.top < was.top;
         };
         if (!WaitFor(moved))
-            return testing::AssertionFailure() << "key " << i << " of " << times << " did not move the highlight ("
-                                               << Describe(was) << " before, " << Describe(now) << " after; the menu "
+            return testing::AssertionFailure() << "key " << i + 1 << " of " << steps + 1
+                                               << " did not move the highlight (" << Describe(was) << " before, "
+                                               << Describe(now) << " after, of " << height << " rows; the menu "
                                                << (IsWindowVisible(menu) ? "open" : "closed") << ")";
         was = now;
     }

@@ -18,7 +18,13 @@ CMenuHighlight HighlightOf(HWND menu);
 // null.
 HWND OpenMenuOf(DWORD pid);
 
-// With the menu open and the program in front, key (VK_DOWN or VK_UP)
-// pressed times, each after the last moved the highlight that way, then
-// Return on the item highlighted, and the menu closed.
-testing::AssertionResult ChooseFromMenu(DWORD pid, WORD key, int times);
+// The icon's menu opened as a right click on the icon does, with the mouse
+// where the whole menu fits below and to the right of it, off its items.
+bool OpenIconMenu(HWND main);
+
+// With the menu open, the program in front and the mouse off the menu's
+// items, end (VK_HOME or VK_END) pressed, then the arrow away from that end
+// steps times, each key once the one before moved the highlight as it must;
+// then Return on the item highlighted, and the menu closed. Separators are
+// not counted.
+testing::AssertionResult ChooseFromMenu(DWORD pid, WORD end, int steps);

@@ -61,7 +61,7 @@ protected:
             return testing::AssertionFailure() << "the note does not come in front";
         if (!ClickAt(at, true))
             return testing::AssertionFailure() << "no right click";
-        return ChooseFromMenu(m_corvana.Pid(), VK_DOWN, pos + 1);
+        return ChooseFromMenu(m_corvana.Pid(), VK_HOME, pos);
     }
     HWND WaitForCaption(const char* caption) {
         HWND dlg = nullptr;

@@ -235,10 +235,9 @@ TEST_F(PropsEndToEnd, FailedSaveFromTheIconsMenuIsModalToTheOpenDialog) {
     ASSERT_TRUE(BringToFront(dlg));
     CLockedFile lock(DataFile());
     ASSERT_TRUE(lock.Locked());
-    ASSERT_TRUE(MoveCursorTo(POINT{1100, 700}));
-    ASSERT_TRUE(PostMessageW(main, kTrayNotify, 0, WM_RBUTTONUP));
-    // Up from nothing chosen is 終了, once more 手動保存.
-    ASSERT_TRUE(ChooseFromMenu(m_corvana.Pid(), VK_UP, 2));
+    ASSERT_TRUE(OpenIconMenu(main));
+    // One up from the last item, 終了: 手動保存.
+    ASSERT_TRUE(ChooseFromMenu(m_corvana.Pid(), VK_END, 1));
     HWND box = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (box = FindMessageBox(m_corvana.Pid(), kDataFailed)) != nullptr; }))
         << "no box";
