@@ -55,12 +55,16 @@ bool PumpUntil(const std::function<bool()>& done) {
     return true;
 }
 
-void PumpFor(DWORD ms) {
+bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
     DWORD end = GetTickCount() + ms;
     UINT_PTR timer = SetTimer(nullptr, 0, 10, nullptr);  // wakes the loop
-    PumpUntil([end] { return (LONG)(GetTickCount() - end) >= 0; });
+    bool held = false;
+    PumpUntil([&] { return (held = done()) || (LONG)(GetTickCount() - end) >= 0; });
     KillTimer(nullptr, timer);
+    return held;
 }
+
+void PumpFor(DWORD ms) { PumpUntil([] { return false; }, ms); }
 
 void PumpPending() {
     MSG msg;
