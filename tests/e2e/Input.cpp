@@ -105,6 +105,16 @@ bool ClickAt(POINT pt, bool right) {
     return Send(inputs);
 }
 
+bool ClickUntil(POINT pt, const std::function<bool()>& done, DWORD waitMs) {
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (!ClickAt(pt))
+            return false;
+        if (WaitFor(done, waitMs))
+            return true;
+    }
+    return false;
+}
+
 // The keyboard focus of the thread that owns the window.
 static HWND FocusOfThreadOf(HWND hwnd) {
     GUITHREADINFO info{};

@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -15,6 +16,10 @@ bool TypeText(const std::wstring& text);
 bool MoveCursorTo(POINT pt);
 // A left (or right) click at a point of the screen.
 bool ClickAt(POINT pt, bool right = false);
+// A left click at the point, given again while done() does not hold within
+// waitMs of it, at most three times: under Wine a click is now and then not
+// delivered (right after keys, or right after a window came in front).
+bool ClickUntil(POINT pt, const std::function<bool()>& done, DWORD waitMs);
 // Clicks into a field of another program's window until the field has the
 // keyboard focus (at most twice: on a loaded machine the first click into a
 // note just opened at the screen's edge was seen to leave the focus on the

@@ -85,9 +85,9 @@ testing::AssertionResult ChooseFromMenu(DWORD pid, WORD end, int steps) {
     const int height = r.bottom - r.top;
     POINT mouse{};
     GetCursorPos(&mouse);
-    const int frame = GetSystemMetrics(SM_CYFIXEDFRAME);
-    if (mouse.x >= r.left + frame && mouse.x < r.right - frame && mouse.y >= r.top + frame &&
-        mouse.y < r.bottom - frame)
+    RECT items = r;
+    InflateRect(&items, -GetSystemMetrics(SM_CXFIXEDFRAME), -GetSystemMetrics(SM_CYFIXEDFRAME));
+    if (PtInRect(&items, mouse))
         return testing::AssertionFailure() << "the menu (" << r << ") lies under the mouse (" << mouse.x << ", "
                                            << mouse.y << ")";
     // Home or End starts from a known item whatever was highlighted.

@@ -55,16 +55,12 @@ bool PumpUntil(const std::function<bool()>& done) {
     return true;
 }
 
-bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
+void PumpFor(DWORD ms) {
     DWORD end = GetTickCount() + ms;
     UINT_PTR timer = SetTimer(nullptr, 0, 10, nullptr);  // wakes the loop
-    bool held = false;
-    PumpUntil([&] { return (held = done()) || (LONG)(GetTickCount() - end) >= 0; });
+    PumpUntil([end] { return (LONG)(GetTickCount() - end) >= 0; });
     KillTimer(nullptr, timer);
-    return held;
 }
-
-void PumpFor(DWORD ms) { PumpUntil([] { return false; }, ms); }
 
 void PumpPending() {
     MSG msg;

@@ -22,10 +22,6 @@ private:
 // Runs our message loop until done() holds; false when the watchdog broke it.
 bool PumpUntil(const std::function<bool()>& done);
 
-// Runs our message loop until done() holds or ms milliseconds have gone
-// (fewer than the watchdog's); whether done() held.
-bool PumpUntil(const std::function<bool()>& done, DWORD ms);
-
 // Runs our message loop for ms milliseconds, for what must not happen.
 void PumpFor(DWORD ms);
 

@@ -85,10 +85,7 @@ public:
         // Clicked again when the first click was lost, as its user would:
         // on a loaded machine a click right after a dialog opened was seen
         // not to reach the list.
-        for (int attempt = 0; attempt < 3; attempt++)
-            if (ClickAt(pt) && WaitFor([&] { return Mark() == row; }, 2000))
-                return true;
-        return false;
+        return ClickUntil(pt, [&] { return Mark() == row; }, 2000);
     }
 
 private:

@@ -14,17 +14,7 @@ namespace {
 
 POINT CentreOf(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-// Under Wine a click sent right after keys is now and then not delivered:
-// it is given again while the tip stays.
-bool ClickTillTheTipGoes(POINT at) {
-    for (int attempt = 0; attempt < 3; attempt++) {
-        if (!ClickAt(at))
-            return false;
-        if (PumpUntil([] { return ShownTip() == nullptr; }, 3000))
-            return true;
-    }
-    return false;
-}
+bool TipGone() { return ShownTip() == nullptr; }
 
 using Balloon = NoteTest;
 
@@ -78,12 +68,12 @@ TEST_F(Balloon, RefusedCharacterShowsTheTipAtTheCaretUntilTheNextKeyClickOrFocus
     ASSERT_NE(nullptr, ShownTip());
     RECT fieldRect{};
     GetWindowRect(field, &fieldRect);
-    EXPECT_TRUE(ClickTillTheTipGoes(POINT{fieldRect.left + 5, fieldRect.top + 5})) << "a click into the field left it";
+    EXPECT_TRUE(ClickUntil(POINT{fieldRect.left + 5, fieldRect.top + 5}, TipGone, 3000)) << "a click into the field left it";
 
     typed(L"한");
     ASSERT_NE(nullptr, tip = ShownTip());
     GetWindowRect(tip, &r);
-    EXPECT_TRUE(ClickTillTheTipGoes(CentreOf(r))) << "a click on it left it";
+    EXPECT_TRUE(ClickUntil(CentreOf(r), TipGone, 3000)) << "a click on it left it";
 
     typed(L"☕");
     ASSERT_NE(nullptr, ShownTip());
