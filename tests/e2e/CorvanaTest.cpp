@@ -1,5 +1,6 @@
 #include "e2e/CorvanaTest.h"
 
+#include "e2e/Input.h"
 #include "framework/Text.h"
 
 void CorvanaTest::SetUp() {
@@ -34,6 +35,26 @@ HWND CorvanaTest::WaitForOnlyDesktopNote() {
         return note != nullptr;
     });
     return note;
+}
+
+bool CorvanaTest::PressHotKey(std::initializer_list<WORD> keys, const std::function<bool()>& done) {
+    GUITHREADINFO front{};
+    front.cbSize = sizeof front;
+    HWND field = GetGUIThreadInfo(0, &front) ? front.hwndFocus : nullptr;
+    const std::wstring before = field ? WideTextOf(field) : std::wstring();
+    for (int attempt = 0; attempt < 3; attempt++) {
+        if (!PressKeys(keys))
+            return false;
+        bool astray = false;
+        if (!WaitFor([&] { return done() || (astray = field && WideTextOf(field) != before); }))
+            return false;
+        if (!astray)
+            return true;
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(field, WM_SETTEXT, 0, (LPARAM)before.c_str(), SMTO_NORMAL, 10000, &result);
+        SendMessageTimeoutW(field, EM_SETMODIFY, FALSE, 0, SMTO_NORMAL, 10000, &result);
+    }
+    return false;
 }
 
 bool CorvanaTest::WaitForFile(const std::wstring& path) {

@@ -4,6 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "e2e/CorvanaProcess.h"
@@ -25,6 +27,12 @@ protected:
     HWND WaitForNoteOn(HWND target);
     // The desktop note, once there is one and no other; null if none came.
     HWND WaitForOnlyDesktopNote();
+    // A hot key pressed until done() holds, and again, at most twice, when
+    // its keys went astray: under Wine a modifier held within a moment of
+    // another window's coming to the front may read as up again, and the
+    // letter is then typed into the field that has the focus in front (its
+    // text is put back before the next press).
+    bool PressHotKey(std::initializer_list<WORD> keys, const std::function<bool()>& done);
     // "手動保存", and the data file it writes.
     CIniText Save();
     // "終了", and the program's end.

@@ -156,9 +156,8 @@ protected:
     HWND PasteByHotKey(WORD key, POINT cursor) {
         const std::vector<HWND> before = NoteWindows(Pid());
         EXPECT_TRUE(MoveCursorTo(cursor));
-        EXPECT_TRUE(PressKeys({VK_LWIN, key}));
         HWND note = nullptr;
-        WaitFor([&] {
+        PressHotKey({VK_LWIN, key}, [&] {
             for (HWND n : NoteWindows(Pid()))
                 if (std::find(before.begin(), before.end(), n) == before.end())
                     return (note = n) != nullptr;

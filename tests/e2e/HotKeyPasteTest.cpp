@@ -47,10 +47,8 @@ TEST_P(HotKeyPaste, NoteOpensWhereExpectedAndTakesTypedText) {
     ASSERT_NO_FATAL_FAILURE(StartNotepad());
     ASSERT_TRUE(BringToFront(m_notepad.Window()));
     ASSERT_TRUE(MoveCursorTo(c.cursor));
-    ASSERT_TRUE(PressKeys({VK_LWIN, c.key}));
-
     HWND note = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(PressHotKey({VK_LWIN, c.key}, [&] {
         if (c.onNotepad)
             return (note = NoteOwnedBy(m_corvana.Pid(), m_notepad.Window())) != nullptr;
         auto notes = DesktopNotes(m_corvana.Pid());
@@ -122,8 +120,8 @@ TEST_F(HotKeyTaken, StartSaysSoAndTheOtherKeyStillPastes) {
     }
     ASSERT_TRUE(m_corvana.WaitReady());
     ASSERT_TRUE(MoveCursorTo(POINT{640, 300}));
-    ASSERT_TRUE(PressKeys({VK_LWIN, 'V'}));
-    EXPECT_TRUE(WaitFor([&] { return DesktopNotes(m_corvana.Pid()).size() == 1; })) << "Win+V pasted nothing";
+    EXPECT_TRUE(PressHotKey({VK_LWIN, 'V'}, [&] { return DesktopNotes(m_corvana.Pid()).size() == 1; }))
+        << "Win+V pasted nothing";
 }
 
 }  // namespace

@@ -135,6 +135,12 @@ bool ClickInto(HWND field) {
 }
 
 bool BringToFront(HWND hwnd) {
-    SetForegroundWindow(hwnd);
-    return WaitFor([hwnd] { return GetForegroundWindow() == hwnd; }, 10000);
+    // Asked again while another window is in front: on a busy machine a
+    // window the program showed just before may take the front after ours.
+    return WaitFor([hwnd] {
+        if (GetForegroundWindow() == hwnd)
+            return true;
+        SetForegroundWindow(hwnd);
+        return false;
+    });
 }

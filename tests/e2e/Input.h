@@ -25,5 +25,5 @@ bool ClickUntil(POINT pt, const std::function<bool()>& done, DWORD waitMs);
 // note just opened at the screen's edge was seen to leave the focus on the
 // note itself, and a second one, as its user would give, put it in place).
 bool ClickInto(HWND field);
-// Puts the window in front and waits until it is.
+// Puts the window in front, again while another one is, until it is.
 bool BringToFront(HWND hwnd);

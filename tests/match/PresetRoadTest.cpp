@@ -311,10 +311,8 @@ TEST_F(PresetRoad, MadeFromARunningWindowWrittenAppliedAndReadAgain) {
         return GetForegroundWindow() == m_window;
     }));
     ASSERT_TRUE(MoveCursorTo(POINT{150, 700}));
-    // Keys held right after a window came to the front may read as up.
-    Sleep(500);
-    ASSERT_TRUE(PressKeys({VK_LWIN, 'S'}));
-    ASSERT_NE(nullptr, WaitForNoteOn(m_window)) << "no note on the helper's window";
+    ASSERT_TRUE(PressHotKey({VK_LWIN, 'S'}, [&] { return NoteOwnedBy(m_corvana.Pid(), m_window) != nullptr; }))
+        << "no note on the helper's window";
     CIniText data = Save();
     ASSERT_EQ(1, data.NoteCount());
     EXPECT_EQ(kHelperExe, data.Note(0, "EXENAME"));

@@ -110,9 +110,8 @@ protected:
     bool PasteOnNotepad(std::initializer_list<WORD> keys) {
         if (!NotepadToFront() || !MoveCursorTo(POINT{400, 300}))
             return false;
-        if (!PressKeys(keys))
-            return false;
-        return WaitForNoteOn(m_notepad.Window()) != nullptr;
+        const int before = NotesOnNotepad();
+        return PressHotKey(keys, [&] { return NotesOnNotepad() > before; });
     }
     int NotesOnNotepad() {
         int n = 0;
@@ -121,26 +120,53 @@ protected:
                 n++;
         return n;
     }
+    // For a hot key that pasted nothing: which window was in front, and
+    // whether its keys went to notepad as typing instead.
+    std::string AfterHotKey() {
+        HWND front = GetForegroundWindow();
+        DWORD pid = 0;
+        GetWindowThreadProcessId(front, &pid);
+        HWND edit = FindWindowExW(m_notepad.Window(), nullptr, L"Edit", nullptr);
+        return "in front: " + FromWide(ClassOf(front)) + " \"" + TextOf(front) + "\"" +
+               (pid == m_corvana.Pid() ? " of Corvana" : front == m_notepad.Window() ? " (notepad)" : "") +
+               "; notepad holds \"" + TextOf(edit) + "\"; notes on it: " + std::to_string(NotesOnNotepad());
+    }
+    // For a click that did not take: what lies under the point, what is in front.
+    static std::string WhatIsAt(POINT pt) {
+        HWND at = WindowFromPoint(pt);
+        HWND front = GetForegroundWindow();
+        return "at the point: " + FromWide(ClassOf(at)) + " \"" + TextOf(at) + "\"; in front: " +
+               FromWide(ClassOf(front)) + " \"" + TextOf(front) + "\"";
+    }
     std::wstring PropatyFile() const { return m_folder.File(L"TesselinPropaty.ini"); }
 };
 
 TEST_F(PropsEndToEnd, PasteHotKeyChangedByItsKeysPastesAndTheOldOneNoLonger) {
     ASSERT_NO_FATAL_FAILURE(StartCorvana());
     ASSERT_NO_FATAL_FAILURE(StartNotepad());
-    HWND dlg = OpenPropaty();
-    ASSERT_NE(nullptr, dlg);
-    ASSERT_TRUE(BringToFront(dlg));
-    ASSERT_TRUE(ClickInto(GetDlgItem(dlg, kHotKeyPast)));
-    ASSERT_TRUE(PressKeys({VK_CONTROL, VK_MENU, 'P'}));
-    // The keys are the field's; the mouse takes OK.
-    RECT ok = WindowRect(GetDlgItem(dlg, IDOK));
-    ASSERT_TRUE(ClickUntil(POINT{(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2},
-                           [dlg] { return !IsWindow(dlg) || !IsWindowVisible(dlg); }, 3000))
-        << "the dialog stays";
-    EXPECT_TRUE(WaitFor([&] {
+    // A key the field missed (a modifier that read as up again right after
+    // the dialog came to the front, as Wine has it) leaves another
+    // combination in the file, as it shows in the field: its user goes
+    // through the dialog again.
+    bool taken = false;
+    for (int attempt = 0; attempt < 3 && !taken; attempt++) {
+        DeleteFileW(PropatyFile().c_str());
+        HWND dlg = OpenPropaty();
+        ASSERT_NE(nullptr, dlg);
+        ASSERT_TRUE(BringToFront(dlg));
+        ASSERT_TRUE(ClickInto(GetDlgItem(dlg, kHotKeyPast)));
+        ASSERT_TRUE(PressKeys({VK_CONTROL, VK_MENU, 'P'}));
+        // The keys are the field's; the mouse takes OK.
+        RECT ok = WindowRect(GetDlgItem(dlg, IDOK));
+        ASSERT_TRUE(ClickUntil(POINT{(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2},
+                               [dlg] { return !IsWindow(dlg) || !IsWindowVisible(dlg); }, 3000))
+            << "the dialog stays; " << WhatIsAt(POINT{(ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2});
+        // Written beside and moved in: whole once it is there.
+        ASSERT_TRUE(WaitForFile(PropatyFile())) << "OK wrote no property file";
         CIniText file = CIniText::Load(PropatyFile());
-        return file.Get("HK_PAST", "MODIFIERS") == "3" && file.Get("HK_PAST", "KEY") == "80";
-    })) << ReadFileBytes(PropatyFile());
+        taken = file.Get("HK_PAST", "MODIFIERS") == "3" && file.Get("HK_PAST", "KEY") == "80";
+    }
+    ASSERT_TRUE(taken) << ReadFileBytes(PropatyFile());
 
     ASSERT_TRUE(PasteOnNotepad({VK_CONTROL, VK_MENU, 'P'})) << "the new key pasted nothing";
     EXPECT_EQ(1, NotesOnNotepad());
@@ -152,8 +178,8 @@ TEST_F(PropsEndToEnd, PasteHotKeyChangedByItsKeysPastesAndTheOldOneNoLonger) {
     ASSERT_NO_FATAL_FAILURE(StartCorvana());
     ASSERT_TRUE(WaitFor([&] { return NotesOnNotepad() == 1; })) << "the note did not come back";
     ASSERT_TRUE(NotepadToFront());
-    ASSERT_TRUE(PressKeys({VK_CONTROL, VK_MENU, 'P'}));
-    EXPECT_TRUE(WaitFor([&] { return NotesOnNotepad() == 2; })) << "after the restart the key pastes nothing";
+    EXPECT_TRUE(PressHotKey({VK_CONTROL, VK_MENU, 'P'}, [&] { return NotesOnNotepad() == 2; }))
+        << "after the restart the key pastes nothing; " << AfterHotKey();
 }
 
 TEST_F(PropsEndToEnd, KeyHeldFromBeforeTheStartIsReportedAndTakenOnceFree) {
@@ -194,7 +220,7 @@ TEST_F(PropsEndToEnd, WidthAndFadeOfNewNotesAndWhatARestartKeeps) {
     ASSERT_TRUE(Click(dlg, IDOK));
     ASSERT_TRUE(WaitGone(dlg));
 
-    ASSERT_TRUE(PasteOnNotepad({VK_LWIN, 'S'}));
+    ASSERT_TRUE(PasteOnNotepad({VK_LWIN, 'S'})) << AfterHotKey();
     CIniText data = Save();
     ASSERT_EQ(1, data.NoteCount());
     EXPECT_EQ("2", data.Note(0, "ARLINEWIDTH"));
@@ -205,8 +231,7 @@ TEST_F(PropsEndToEnd, WidthAndFadeOfNewNotesAndWhatARestartKeeps) {
     ASSERT_NO_FATAL_FAILURE(StartCorvana());
     ASSERT_TRUE(WaitFor([&] { return NotesOnNotepad() == 1; }));
     ASSERT_TRUE(NotepadToFront());
-    ASSERT_TRUE(PressKeys({VK_LWIN, 'S'}));
-    ASSERT_TRUE(WaitFor([&] { return NotesOnNotepad() == 2; }));
+    ASSERT_TRUE(PressHotKey({VK_LWIN, 'S'}, [&] { return NotesOnNotepad() == 2; })) << AfterHotKey();
     data = Save();
     ASSERT_EQ(2, data.NoteCount());
     // The newest first: the width and the line are back, the fade is not.
