@@ -37,13 +37,13 @@ HWND CorvanaTest::WaitForOnlyDesktopNote() {
     return note;
 }
 
-bool CorvanaTest::PressHotKey(std::initializer_list<WORD> keys, const std::function<bool()>& done) {
+bool CorvanaTest::PressHotKey(std::initializer_list<WORD> keys, const std::function<bool()>& done, int repeats) {
     GUITHREADINFO front{};
     front.cbSize = sizeof front;
     HWND field = GetGUIThreadInfo(0, &front) ? front.hwndFocus : nullptr;
     const std::wstring before = field ? WideTextOf(field) : std::wstring();
     for (int attempt = 0; attempt < 3; attempt++) {
-        if (!PressKeys(keys))
+        if (!PressKeys(keys, repeats))
             return false;
         bool astray = false;
         if (!WaitFor([&] { return done() || (astray = field && WideTextOf(field) != before); }))

@@ -32,7 +32,7 @@ protected:
     // another window's coming to the front may read as up again, and the
     // letter is then typed into the field that has the focus in front (its
     // text is put back before the next press).
-    bool PressHotKey(std::initializer_list<WORD> keys, const std::function<bool()>& done);
+    bool PressHotKey(std::initializer_list<WORD> keys, const std::function<bool()>& done, int repeats = 1);
     // "手動保存", and the data file it writes.
     CIniText Save();
     // "終了", and the program's end.

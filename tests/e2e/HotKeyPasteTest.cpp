@@ -85,8 +85,8 @@ TEST_F(HotKeyHeld, KeyRepeatsMakeOneNote) {
     ASSERT_NO_FATAL_FAILURE(StartNotepad());
     ASSERT_TRUE(BringToFront(m_notepad.Window()));
     ASSERT_TRUE(MoveCursorTo(POINT{430, 250}));
-    ASSERT_TRUE(PressKeys({VK_LWIN, 'S'}, 4));
-    ASSERT_NE(WaitForNoteOn(m_notepad.Window()), nullptr);
+    ASSERT_TRUE(PressHotKey({VK_LWIN, 'S'}, [&] { return NoteOwnedBy(m_corvana.Pid(), m_notepad.Window()) != nullptr; },
+                            4));
     // Every hot-key message was queued before the save was asked for.
     EXPECT_EQ(Save().NoteCount(), 1);
 }
