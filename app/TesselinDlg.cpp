@@ -16,6 +16,7 @@
 #include "platform/Dwm.h"
 #include "platform/InnerRect.h"
 #include "platform/MenuFont.h"
+#include "platform/NotifyIconSize.h"
 #include "platform/OsVersion.h"
 #include "platform/WindowRects.h"
 #include "res/resource.h"
@@ -189,7 +190,7 @@ void CTesselinDlg::UpdateTrayTip() {
         return;
     m_strTip = tip;
     m_nid = NOTIFYICONDATAW{};
-    m_nid.cbSize = sizeof m_nid;
+    m_nid.cbSize = NotifyIconDataSize();
     m_nid.hWnd = m_hWnd;
     m_nid.uID = 0;
     m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
@@ -393,7 +394,7 @@ void CTesselinDlg::OnDestroy() {
 
 void CTesselinDlg::PostNcDestroy() {
     NOTIFYICONDATAW nid{};
-    nid.cbSize = sizeof nid;
+    nid.cbSize = NotifyIconDataSize();
     nid.hWnd = m_hWndIcon;
     nid.uID = 0;
     Shell_NotifyIconW(NIM_DELETE, &nid);

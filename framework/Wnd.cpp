@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <exception>
-#include <mutex>
 #include <unordered_map>
 
 #include "framework/App.h"
@@ -21,22 +20,41 @@ struct CBinding {
     CWnd* wnd = nullptr;      // null: no longer bound, still in the chain
     WNDPROC prev = nullptr;   // the window's own procedure when subclassed
 };
-std::mutex g_bindingsLock;
 std::unordered_map<HWND, CBinding> g_bindings;
 
+// The system's own lock: std::mutex needs the posix-thread runtime, whose
+// imports the oldest systems lack. Made on first use, kept to the end.
+struct CBindingsLock {
+    CRITICAL_SECTION cs;
+    CBindingsLock() { InitializeCriticalSection(&cs); }
+};
+
+CRITICAL_SECTION& BindingsLock() {
+    static CBindingsLock lock;
+    return lock.cs;
+}
+
+class CBindingsGuard {
+public:
+    CBindingsGuard() { EnterCriticalSection(&BindingsLock()); }
+    ~CBindingsGuard() { LeaveCriticalSection(&BindingsLock()); }
+    CBindingsGuard(const CBindingsGuard&) = delete;
+    CBindingsGuard& operator=(const CBindingsGuard&) = delete;
+};
+
 CBinding LookUp(HWND hwnd) {
-    std::lock_guard<std::mutex> lock(g_bindingsLock);
+    CBindingsGuard lock;
     auto it = g_bindings.find(hwnd);
     return it == g_bindings.end() ? CBinding() : it->second;
 }
 
 void Remember(HWND hwnd, const CBinding& b) {
-    std::lock_guard<std::mutex> lock(g_bindingsLock);
+    CBindingsGuard lock;
     g_bindings[hwnd] = b;
 }
 
 void Forget(HWND hwnd) {
-    std::lock_guard<std::mutex> lock(g_bindingsLock);
+    CBindingsGuard lock;
     g_bindings.erase(hwnd);
 }
 
