@@ -5,7 +5,9 @@
 // The target windows are corvana_targets.exe's. A cycle hides the window,
 // waits until its notes' windows are gone, shows it and waits until its 20
 // notes are visible again and the main window answers. The program's private
-// bytes are read from outside after a warm-up and after the measured cycles.
+// bytes are read from outside after a warm-up and after the measured cycles
+// (Wine reports none for another process: there the committed private
+// memory of its address space stands for them).
 #include <windows.h>
 
 #include <psapi.h>
@@ -100,13 +102,25 @@ bool Cycle(CTargetProcess& targets, DWORD pid, HWND main, HWND target) {
            Answers(main);
 }
 
-// Private bytes of the process, or -1.
+// Private bytes of the process, or -1: as the system counts them, or where
+// it reports none (Wine, for another process), the committed private memory
+// of its address space.
 double PrivateBytes(HANDLE process) {
     PROCESS_MEMORY_COUNTERS_EX pmc{};
     pmc.cb = sizeof pmc;
-    if (!GetProcessMemoryInfo(process, (PROCESS_MEMORY_COUNTERS*)&pmc, sizeof pmc))
-        return -1;
-    return (double)pmc.PrivateUsage;
+    if (GetProcessMemoryInfo(process, (PROCESS_MEMORY_COUNTERS*)&pmc, sizeof pmc) && pmc.PrivateUsage)
+        return (double)pmc.PrivateUsage;
+    double committed = 0;
+    MEMORY_BASIC_INFORMATION mbi;
+    for (char* at = nullptr; VirtualQueryEx(process, at, &mbi, sizeof mbi) == sizeof mbi;) {
+        if (mbi.State == MEM_COMMIT && mbi.Type == MEM_PRIVATE)
+            committed += (double)mbi.RegionSize;
+        char* next = (char*)mbi.BaseAddress + mbi.RegionSize;
+        if (next <= at)
+            break;
+        at = next;
+    }
+    return committed > 0 ? committed : -1;
 }
 
 struct CFigures {
