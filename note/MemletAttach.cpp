@@ -35,7 +35,6 @@ void CMemletData::StartMemlet(HWND target) {
     win->m_bDesktop = m_strExeName == "DESKTOP" ? 1 : 0;
 
     win->setTargetWnd(target);
-    win->setText(m_strText);
     win->setReadOnly(m_nReadOnly);
     win->m_nBkTransparent = m_nBkTransparent;
     win->UpdateEditLook();
@@ -67,6 +66,10 @@ void CMemletData::StartMemlet(HWND target) {
     win->m_arrow = m_arrow;
     win->m_nArLineWidth = m_nArLineWidth;
     win->StartTracking();
+    // The text last, once the field has its font, margins and size (the pick
+    // bar's side may give it its size in StartTracking): laid out once. Under
+    // Wine each later layout of a wrapped text keeps memory, at every attach.
+    win->setText(m_strText);
     win->ShowWindow(SW_SHOW);
 }
 

@@ -2,10 +2,13 @@
 // every value, and taking the window's state back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <ctime>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/App.h"
@@ -29,6 +32,82 @@ CMemletData Stored(RECT rect) {
     CMemletData r;
     r.m_rectWin = rect;
     return r;
+}
+
+// Some 90 characters without a break, then a second paragraph: several
+// lines on a note 160 px wide.
+std::string WrappingText() {
+    std::string text;
+    for (int i = 0; i < 3; i++)
+        text += "付箋の本文が幅いっぱいに折り返して何行にもなる例です。";
+    return text + "\r\n二段目";
+}
+
+// The messages that make an edit lay its text out again, as they reach
+// the text fields of this thread. Wine's edit keeps the layout data of
+// every wrapped line each time it lays its text out again.
+class CLayoutMessages {
+public:
+    CLayoutMessages() {
+        s_current = this;
+        m_hook = SetWindowsHookExW(WH_CALLWNDPROC, Record, nullptr, GetCurrentThreadId());
+    }
+    ~CLayoutMessages() {
+        if (m_hook)
+            UnhookWindowsHookEx(m_hook);
+        s_current = nullptr;
+    }
+    bool Hooked() const { return m_hook != nullptr; }
+    // Those to field, in order: "font", "margins", "size", "text".
+    std::vector<std::string> Of(HWND field) const {
+        std::vector<std::string> names;
+        for (const auto& [hwnd, name] : m_seen)
+            if (hwnd == field)
+                names.push_back(name);
+        return names;
+    }
+
+private:
+    static LRESULT CALLBACK Record(int code, WPARAM wp, LPARAM lp) {
+        if (code == HC_ACTION && s_current) {
+            const auto* cwp = (const CWPSTRUCT*)lp;
+            const char* name = cwp->message == WM_SETFONT       ? "font"
+                               : cwp->message == EM_SETMARGINS ? "margins"
+                               : cwp->message == WM_SIZE       ? "size"
+                               : cwp->message == WM_SETTEXT    ? "text"
+                                                               : nullptr;
+            if (name)
+                s_current->m_seen.emplace_back(cwp->hwnd, name);
+        }
+        return CallNextHookEx(nullptr, code, wp, lp);
+    }
+    static inline CLayoutMessages* s_current = nullptr;
+    HHOOK m_hook = nullptr;
+    std::vector<std::pair<HWND, std::string>> m_seen;
+};
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string s;
+    for (const std::string& n : names)
+        s += (s.empty() ? "" : " ") + n;
+    return s;
+}
+
+// What a detach copies back from the window and the next save writes.
+std::string WindowState(const CMemletData& r) {
+    std::ostringstream os;
+    const RECT &w = r.m_rectWin, &t = r.m_rectTarget;
+    const LOGFONTA& f = r.m_logFont;
+    os << r.m_strText << " | " << w.left << "," << w.top << "," << w.right << "," << w.bottom << " | " << t.left
+       << "," << t.top << "," << t.right << "," << t.bottom << " | ro " << r.m_nReadOnly << " frame " << r.m_nFrame
+       << " side " << r.m_nPickPos << " colours " << r.m_nColor << "," << r.m_nBkColor << "," << r.m_nTxColor
+       << " see-through " << r.m_nBkTransparent << " alpha " << r.m_nTransparent << " fade " << r.m_nMouseHideCtl
+       << " gradation " << r.m_nGraFlg << "," << r.m_nGraPtn << " | font " << f.lfFaceName << " " << f.lfHeight
+       << " " << f.lfWeight << " " << (int)f.lfItalic << " | line " << r.m_arrow.m_nArwFlag << " "
+       << r.m_arrow.m_nStartX << "," << r.m_arrow.m_nStartY << "," << r.m_arrow.m_nEndX << ","
+       << r.m_arrow.m_nEndY << " w " << r.m_nArLineWidth << " | reserve " << r.m_reserve.m_nKind << " "
+       << r.m_reserve.m_nDue;
+    return os.str();
 }
 
 class AttachTest : public NoteTest {
@@ -228,6 +307,104 @@ TEST_F(AttachTest, PickBarGoesToItsSideWhenThePlacementKeepsTheSize) {
             r.EndMemlet();
         }
     }
+}
+
+// The text goes in once the field has its font, margins and size, so that
+// the field lays it out once: each later layout of a wrapped text leaks
+// under Wine, at every reattach.
+TEST_F(AttachTest, FieldGetsItsTextAfterItsFontMarginsAndSize) {
+    auto* probe = new CMemletWin;
+    ASSERT_TRUE(probe->Create(m_target.m_hWnd));
+    RECT created = WindowRect(probe->m_hWnd);
+    probe->DestroyWindow();
+    struct Case {
+        const char* name;
+        RECT rect;  // empty: none stored
+        int frame, side;
+    } cases[] = {
+        {"stored rect", {300, 300, 460, 420}, 1, 0},
+        {"stored rect without a frame", {300, 300, 460, 420}, 0, 0},
+        {"no stored rect", {}, 1, 0},
+        // No WM_SIZE from the placement: the pick bar goes to its side, and
+        // the field gets its size, when tracking starts.
+        {"stored size as created, pick bar on top", Offset(created, 300 - created.left, 300 - created.top), 1, 1},
+        {"stored size as created, pick bar below", Offset(created, 300 - created.left, 300 - created.top), 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMemletData r = Stored(c.rect);
+        r.m_strText = WrappingText();
+        r.m_nFrame = c.frame;
+        r.m_nPickPos = c.side;
+        r.m_logFont.lfHeight = -14;
+        strcpy(r.m_logFont.lfFaceName, "ＭＳ Ｐゴシック");
+        CLayoutMessages seen;
+        ASSERT_TRUE(seen.Hooked());
+        CMemletWin* win = Attach(r);
+        ASSERT_TRUE(win);
+        std::vector<std::string> field = seen.Of(win->m_editMemlet.m_hWnd);
+        // The dialog sized the field and gave it a font before: not nothing.
+        ASSERT_GE(field.size(), 3u) << Joined(field);
+        EXPECT_EQ("text", field.back()) << Joined(field);
+        EXPECT_EQ(1, std::count(field.begin(), field.end(), "text")) << Joined(field);
+        EXPECT_EQ(r.m_strText, win->getText());
+        EXPECT_GT(win->m_editMemlet.Send(EM_GETLINECOUNT, 0, 0), 3);
+        r.EndMemlet();
+    }
+}
+
+// A note that detaches and attaches again is the same note: not changed,
+// its text and look as they were, and a later edit is a change again.
+TEST_F(AttachTest, ReattachedNoteIsAsItWasUntilTheUserEdits) {
+    CMemletData r = FullRecord();
+    r.m_strExeName = "APP.EXE";
+    r.m_rectWin = {300, 300, 460, 400};
+    r.m_rectTarget = kTargetRect;
+    r.m_nReadOnly = 0;
+    r.m_strText = WrappingText() + "\r\n三段目\r\n四段目\r\n五段目";  // more lines than the note shows
+    r.m_bDirty = 0;
+    CMemletWin* win = Attach(r);
+    ASSERT_TRUE(win);
+    EXPECT_EQ(0, r.m_bDirty);
+    CEditMemlet& edit = win->m_editMemlet;
+    LRESULT lines = edit.Send(EM_GETLINECOUNT, 0, 0), first = edit.Send(EM_GETFIRSTVISIBLELINE, 0, 0);
+    ASSERT_GT(lines, 6);
+    r.EndMemlet();
+    const std::string saved = WindowState(r);
+    r.m_bDirty = 0;  // as a save leaves it
+
+    win = Attach(r);
+    ASSERT_TRUE(win);
+    HWND field = win->m_editMemlet.m_hWnd;
+    EXPECT_EQ(0, r.m_bDirty);
+    EXPECT_FALSE(SendMessageW(field, EM_GETMODIFY, 0, 0));
+    EXPECT_EQ(r.m_strText, win->getText());
+    EXPECT_EQ(lines, SendMessageW(field, EM_GETLINECOUNT, 0, 0));
+    EXPECT_EQ(first, SendMessageW(field, EM_GETFIRSTVISIBLELINE, 0, 0));
+    int start = -1, end = -1;
+    win->m_editMemlet.GetSel(start, end);
+    int length = GetWindowTextLengthW(field);
+    EXPECT_EQ(length, start);  // the caret after the text
+    EXPECT_EQ(length, end);
+    // ... and in view: the text is laid out where it is shown.
+    RECT shown{};
+    SendMessageW(field, EM_GETRECT, 0, (LPARAM)&shown);
+    int lastY = (short)HIWORD(SendMessageW(field, EM_POSFROMCHAR, length - 1, 0));
+    EXPECT_GE(lastY, shown.top);
+    EXPECT_LT(lastY, shown.bottom);
+    r.EndMemlet();
+    EXPECT_EQ(saved, WindowState(r));
+
+    // Typed into after the attach: changed, and the record takes it.
+    r.m_bDirty = 0;
+    win = Attach(r);
+    ASSERT_TRUE(win);
+    field = win->m_editMemlet.m_hWnd;
+    SendMessageW(field, WM_CHAR, L'x', 1);
+    EXPECT_TRUE(SendMessageW(field, EM_GETMODIFY, 0, 0));
+    r.EndMemlet();
+    EXPECT_EQ(1, r.m_bDirty);
+    EXPECT_EQ(r.m_strText, WrappingText() + "\r\n三段目\r\n四段目\r\n五段目x");
 }
 
 TEST_F(AttachTest, EndMemletCopiesTheUsersChangesBack) {

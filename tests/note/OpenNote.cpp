@@ -12,7 +12,6 @@ CMemletWin* OpenNote(HWND target, const NoteLook& look, CMemletWin* win) {
     }
     win->m_bDesktop = look.desktop;
     win->setTargetWnd(target);
-    win->setText(look.text);
     win->setReadOnly(look.readOnly);
     win->m_nBkTransparent = look.bkTransparent;
     win->setTransparent(look.percent);
@@ -32,6 +31,7 @@ CMemletWin* OpenNote(HWND target, const NoteLook& look, CMemletWin* win) {
     win->m_arrow = look.arrow;
     win->m_nArLineWidth = look.lineWidth;
     win->StartTracking();
+    win->setText(look.text);
     win->ShowWindow(SW_SHOW);
     return win;
 }
