@@ -48,21 +48,12 @@ void GetScreenClientRect(HWND hwnd, RECT& r) {
     MapWindowPoints(hwnd, nullptr, (POINT*)&r, 2);
 }
 
-CMemletWin::CMemletWin() : CDialog(IDD_MEMLETWIN), m_nArLineWidth(g_nArrowLineWidth) {
-    for (int i = 0; i < kPickBarRows; i++)
-        m_brPickBar[i] = CreateSolidBrush(PickBarColor(i));
-    for (int i = 0; i < kBackRows; i++)
-        m_brBack[i] = CreateSolidBrush(BackColor(i));
-}
+CMemletWin::CMemletWin() : CDialog(IDD_MEMLETWIN), m_nArLineWidth(g_nArrowLineWidth) {}
 
 CMemletWin::~CMemletWin() {
-    // The window and its edit are gone by now: nothing draws with these.
+    // The window and its edit are gone by now: nothing draws with it.
     if (m_hFont)
         DeleteObject(m_hFont);
-    for (HBRUSH b : m_brPickBar)
-        DeleteObject(b);
-    for (HBRUSH b : m_brBack)
-        DeleteObject(b);
 }
 
 bool CMemletWin::Create(HWND target) {
@@ -455,7 +446,7 @@ void CMemletWin::OnMove(int, int) {
 
 HBRUSH CMemletWin::DialogColors(HDC dc) {
     SetBkColor(dc, getBkColor());
-    return m_brBack[BackRow(m_nBkColor)];
+    return m_brushes.Back(m_nBkColor);
 }
 
 HBRUSH CMemletWin::OnCtlColor(HDC dc, HWND ctl, UINT ctlType) {
@@ -481,7 +472,7 @@ HBRUSH CMemletWin::OnCtlColor(HDC dc, HWND ctl, UINT ctlType) {
         if (!m_bMouseIn && m_nBkTransparent && !m_bEditFocus)
             return (HBRUSH)GetStockObject(NULL_BRUSH);
         SetTextColor(dc, PickBarMarkColor(m_nColor));
-        return m_brPickBar[PickBarRow(m_nColor)];
+        return m_brushes.PickBar(m_nColor);
     case CTLCOLOR_EDIT:
         break;
     case CTLCOLOR_DLG:

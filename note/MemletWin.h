@@ -13,6 +13,7 @@
 #include "model/MemletLook.h"
 #include "model/ReserveData.h"
 #include "note/EditMemlet.h"
+#include "note/MemletBrushes.h"
 
 class CArrowWin;
 
@@ -174,8 +175,7 @@ private:
     void UpdateArrowRects();
 
     HFONT m_hFont = nullptr;
-    HBRUSH m_brPickBar[kPickBarRows];
-    HBRUSH m_brBack[kBackRows];
+    CMemletBrushes m_brushes;
     int m_bFirstFocus = 1;
     int m_bMouseIn = 0;
     int m_nFadeCount = 0;
