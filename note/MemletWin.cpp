@@ -50,11 +50,8 @@ void GetScreenClientRect(HWND hwnd, RECT& r) {
 
 CMemletWin::CMemletWin() : CDialog(IDD_MEMLETWIN), m_nArLineWidth(g_nArrowLineWidth) {}
 
-CMemletWin::~CMemletWin() {
-    // The window and its edit are gone by now: nothing draws with it.
-    if (m_hFont)
-        DeleteObject(m_hFont);
-}
+// The window and its edit are gone by now: the font goes with m_font.
+CMemletWin::~CMemletWin() = default;
 
 bool CMemletWin::Create(HWND target) {
     m_bCreated = CDialog::Create(target);
@@ -160,22 +157,21 @@ void CMemletWin::setFrame(int frame) {
 int CMemletWin::hasFrame() const { return (GetStyle() & WS_THICKFRAME) ? 1 : 0; }
 
 void CMemletWin::setFont(const LOGFONTA& lf) {
-    HFONT font = CreateFontIndirectA(&lf);
-    if (!font) {
+    CMemletFont font(lf);
+    if (!font.Get()) {
         Trace("CreateFontIndirect() Error=%lu\n", GetLastError());
         return;
     }
-    m_editMemlet.SetFont(font, true);
+    m_editMemlet.SetFont(font.Get(), true);
     // A new font sets the edit's margins from its metrics.
     m_editMemlet.SetMargins(kTextMargin, kTextMargin);
-    if (m_hFont)
-        DeleteObject(m_hFont);
-    m_hFont = font;
+    // The field has the new one: the old one is let go.
+    m_font.Swap(font);
 }
 
 LOGFONTA CMemletWin::getLogFont() const {
     LOGFONTA lf{};
-    HFONT font = m_hFont ? m_hFont : m_editMemlet.GetFont();
+    HFONT font = m_font.Get() ? m_font.Get() : m_editMemlet.GetFont();
     if (font)
         GetObjectA(font, sizeof lf, &lf);
     return lf;

@@ -14,6 +14,7 @@
 #include "model/ReserveData.h"
 #include "note/EditMemlet.h"
 #include "note/MemletBrushes.h"
+#include "note/MemletFont.h"
 
 class CArrowWin;
 
@@ -174,7 +175,7 @@ private:
     // The line follows the note and the target.
     void UpdateArrowRects();
 
-    HFONT m_hFont = nullptr;
+    CMemletFont m_font;  // the text field's own font, when one was set
     CMemletBrushes m_brushes;
     int m_bFirstFocus = 1;
     int m_bMouseIn = 0;
