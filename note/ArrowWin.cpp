@@ -23,10 +23,7 @@ void MoveHandle(CPointWin& handle, POINT to) {
 
 }  // namespace
 
-CArrowWin::CArrowWin()
-    : CDialog(IDD_ARROWWIN), m_nLineWidth(g_nArrowLineWidth), m_brKey(CreateSolidBrush(kArrowKey)) {}
-
-CArrowWin::~CArrowWin() { DeleteObject(m_brKey); }
+CArrowWin::CArrowWin() : CDialog(IDD_ARROWWIN), m_nLineWidth(g_nArrowLineWidth) {}
 
 bool CArrowWin::Create(HWND note) {
     m_bCreated = CDialog::Create(note);
@@ -146,7 +143,7 @@ HBRUSH CArrowWin::OnCtlColor(HDC dc, HWND ctl, UINT ctlType) {
     if (ctlType != CTLCOLOR_DLG)
         return CDialog::OnCtlColor(dc, ctl, ctlType);
     SetBkColor(dc, m_crKey);
-    return m_brKey;
+    return m_brushes.ArrowKey();
 }
 
 void CArrowWin::OnPaint() {

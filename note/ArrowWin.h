@@ -7,6 +7,7 @@
 #pragma once
 #include "framework/Dialog.h"
 #include "model/ArrowData.h"
+#include "note/MemletBrushes.h"
 #include "note/PointWin.h"
 
 constexpr COLORREF kArrowKey = RGB(254, 254, 254);  // the see-through colour
@@ -14,7 +15,6 @@ constexpr COLORREF kArrowKey = RGB(254, 254, 254);  // the see-through colour
 class CArrowWin : public CDialog, public CPointWinListener {
 public:
     CArrowWin();
-    ~CArrowWin() override;
 
     // The window, owned by the note. On failure the caller deletes the
     // object; once created, the window owns it.
@@ -69,7 +69,7 @@ private:
     void Fit();
     void HideHandles();
 
-    HBRUSH m_brKey;
+    CMemletBrushes m_brushes;
     bool m_bCreated = false;
     bool m_bDestroying = false;
 };

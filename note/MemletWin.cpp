@@ -48,22 +48,10 @@ void GetScreenClientRect(HWND hwnd, RECT& r) {
     MapWindowPoints(hwnd, nullptr, (POINT*)&r, 2);
 }
 
-CMemletWin::CMemletWin() : CDialog(IDD_MEMLETWIN), m_nArLineWidth(g_nArrowLineWidth) {
-    for (int i = 0; i < kPickBarRows; i++)
-        m_brPickBar[i] = CreateSolidBrush(PickBarColor(i));
-    for (int i = 0; i < kBackRows; i++)
-        m_brBack[i] = CreateSolidBrush(BackColor(i));
-}
+CMemletWin::CMemletWin() : CDialog(IDD_MEMLETWIN), m_nArLineWidth(g_nArrowLineWidth) {}
 
-CMemletWin::~CMemletWin() {
-    // The window and its edit are gone by now: nothing draws with these.
-    if (m_hFont)
-        DeleteObject(m_hFont);
-    for (HBRUSH b : m_brPickBar)
-        DeleteObject(b);
-    for (HBRUSH b : m_brBack)
-        DeleteObject(b);
-}
+// The window and its edit are gone by now: the font goes with m_font.
+CMemletWin::~CMemletWin() = default;
 
 bool CMemletWin::Create(HWND target) {
     m_bCreated = CDialog::Create(target);
@@ -169,22 +157,21 @@ void CMemletWin::setFrame(int frame) {
 int CMemletWin::hasFrame() const { return (GetStyle() & WS_THICKFRAME) ? 1 : 0; }
 
 void CMemletWin::setFont(const LOGFONTA& lf) {
-    HFONT font = CreateFontIndirectA(&lf);
-    if (!font) {
+    CMemletFont font(lf);
+    if (!font.Get()) {
         Trace("CreateFontIndirect() Error=%lu\n", GetLastError());
         return;
     }
-    m_editMemlet.SetFont(font, true);
+    m_editMemlet.SetFont(font.Get(), true);
     // A new font sets the edit's margins from its metrics.
     m_editMemlet.SetMargins(kTextMargin, kTextMargin);
-    if (m_hFont)
-        DeleteObject(m_hFont);
-    m_hFont = font;
+    // The field has the new one: the old one is let go.
+    m_font.Swap(font);
 }
 
 LOGFONTA CMemletWin::getLogFont() const {
     LOGFONTA lf{};
-    HFONT font = m_hFont ? m_hFont : m_editMemlet.GetFont();
+    HFONT font = m_font.Get() ? m_font.Get() : m_editMemlet.GetFont();
     if (font)
         GetObjectA(font, sizeof lf, &lf);
     return lf;
@@ -455,7 +442,7 @@ void CMemletWin::OnMove(int, int) {
 
 HBRUSH CMemletWin::DialogColors(HDC dc) {
     SetBkColor(dc, getBkColor());
-    return m_brBack[BackRow(m_nBkColor)];
+    return m_brushes.Back(m_nBkColor);
 }
 
 HBRUSH CMemletWin::OnCtlColor(HDC dc, HWND ctl, UINT ctlType) {
@@ -481,7 +468,7 @@ HBRUSH CMemletWin::OnCtlColor(HDC dc, HWND ctl, UINT ctlType) {
         if (!m_bMouseIn && m_nBkTransparent && !m_bEditFocus)
             return (HBRUSH)GetStockObject(NULL_BRUSH);
         SetTextColor(dc, PickBarMarkColor(m_nColor));
-        return m_brPickBar[PickBarRow(m_nColor)];
+        return m_brushes.PickBar(m_nColor);
     case CTLCOLOR_EDIT:
         break;
     case CTLCOLOR_DLG:

@@ -13,6 +13,8 @@
 #include "model/MemletLook.h"
 #include "model/ReserveData.h"
 #include "note/EditMemlet.h"
+#include "note/MemletBrushes.h"
+#include "note/MemletFont.h"
 
 class CArrowWin;
 
@@ -173,9 +175,8 @@ private:
     // The line follows the note and the target.
     void UpdateArrowRects();
 
-    HFONT m_hFont = nullptr;
-    HBRUSH m_brPickBar[kPickBarRows];
-    HBRUSH m_brBack[kBackRows];
+    CMemletFont m_font;  // the text field's own font, when one was set
+    CMemletBrushes m_brushes;
     int m_bFirstFocus = 1;
     int m_bMouseIn = 0;
     int m_nFadeCount = 0;

@@ -4,15 +4,7 @@
 #include "note/ArrowGeometry.h"
 #include "res/resource.h"
 
-namespace {
-
-const COLORREF kYellow = RGB(255, 255, 0);
-
-}  // namespace
-
-CPointWin::CPointWin() : CDialog(IDD_POINTWIN), m_brYellow(CreateSolidBrush(kYellow)) {}
-
-CPointWin::~CPointWin() { DeleteObject(m_brYellow); }
+CPointWin::CPointWin() : CDialog(IDD_POINTWIN) {}
 
 bool CPointWin::DestroyWindow() {
     m_hRgn = nullptr;
@@ -54,8 +46,8 @@ LRESULT CPointWin::WindowProc(UINT msg, WPARAM wp, LPARAM lp) {
 HBRUSH CPointWin::OnCtlColor(HDC dc, HWND ctl, UINT ctlType) {
     if (ctlType != CTLCOLOR_DLG)
         return CDialog::OnCtlColor(dc, ctl, ctlType);
-    SetBkColor(dc, kYellow);
-    return m_brYellow;
+    SetBkColor(dc, kPointYellow);
+    return m_brushes.PointYellow();
 }
 
 void CPointWin::OnMove(int, int) {

@@ -4,12 +4,14 @@
 // line window's object and goes with it.
 #pragma once
 #include "framework/Dialog.h"
+#include "note/MemletBrushes.h"
 #include "note/PointWinListener.h"
+
+constexpr COLORREF kPointYellow = RGB(255, 255, 0);  // the handle
 
 class CPointWin : public CDialog {
 public:
     CPointWin();
-    ~CPointWin() override;
 
     bool DestroyWindow() override;
     LRESULT WindowProc(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -31,5 +33,5 @@ private:
     // Once SetWindowRgn has taken it, the region is the system's: it is
     // only forgotten here, never deleted.
     HRGN m_hRgn = nullptr;
-    HBRUSH m_brYellow;
+    CMemletBrushes m_brushes;
 };

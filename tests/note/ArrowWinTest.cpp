@@ -146,6 +146,10 @@ TEST_F(ArrowTest, LineIsALayeredPopupOfTheNoteWithHiddenHandles) {
     EXPECT_EQ(0xFEFEFEu, a.key);
     EXPECT_EQ(178, a.alpha);
     EXPECT_EQ((DWORD)(LWA_COLORKEY | LWA_ALPHA), a.flags);
+    // The line and its handles show no text: no dialog font, a GDI object
+    // of each window, is made for them.
+    for (HWND w : {l, StartOf(win), EndOf(win)})
+        EXPECT_EQ(nullptr, (HFONT)SendMessageW(w, WM_GETFONT, 0, 0));
 
     // The handles: 15 px circles of the line, hidden but enabled, where the
     // offsets put them; the line window holds them with 10 px to spare.

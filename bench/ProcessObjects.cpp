@@ -1,0 +1,79 @@
+#include "ProcessObjects.h"
+
+#include <winternl.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// x64: the PEB's GdiSharedHandleTable, and one entry of the table. Wine 8
+// (GDI_HANDLE_ENTRY) and Windows (GDICELL) agree on size and on where the
+// owner's process id and the type lie; a free entry has type 0. Wine keeps
+// a table for each process and leaves the owner 0.
+constexpr size_t kPebGdiTable = 0xF8;
+constexpr int kTableEntries = 0x10000;
+struct TableEntry {
+    uint64_t object;
+    uint16_t processId;
+    uint16_t lock;
+    uint16_t unique;
+    uint8_t type;
+    uint8_t flags;
+    uint64_t user;
+};
+static_assert(sizeof(TableEntry) == 24, "one table entry");
+
+using QueryProcess = NTSTATUS(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+
+BOOL CALLBACK CountChild(HWND, LPARAM lp) {
+    ++*(int*)lp;
+    return TRUE;
+}
+
+struct TopLevelCount {
+    DWORD pid;
+    int windows;
+};
+
+BOOL CALLBACK CountTopLevel(HWND hwnd, LPARAM lp) {
+    auto* count = (TopLevelCount*)lp;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid == count->pid) {
+        count->windows++;
+        EnumChildWindows(hwnd, CountChild, (LPARAM)&count->windows);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+int GdiTableObjects(HANDLE process, DWORD pid) {
+    auto query = (QueryProcess)(void*)GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess");
+    PROCESS_BASIC_INFORMATION basic{};
+    ULONG length = 0;
+    if (!query || query(process, ProcessBasicInformation, &basic, sizeof basic, &length) != 0 ||
+        !basic.PebBaseAddress)
+        return -1;
+    uint64_t table = 0;
+    SIZE_T got = 0;
+    if (!ReadProcessMemory(process, (const char*)basic.PebBaseAddress + kPebGdiTable, &table, sizeof table, &got) ||
+        !table)
+        return -1;
+    std::vector<TableEntry> entries(kTableEntries);
+    if (!ReadProcessMemory(process, (const void*)(uintptr_t)table, entries.data(), entries.size() * sizeof(TableEntry),
+                           &got))
+        return -1;
+    int used = 0;
+    for (const TableEntry& e : entries)
+        if (e.type && (e.processId == 0 || e.processId == (uint16_t)pid))
+            used++;
+    return used;
+}
+
+int ProcessWindows(DWORD pid) {
+    TopLevelCount count{pid, 0};
+    EnumWindows(CountTopLevel, (LPARAM)&count);
+    return count.windows;
+}
