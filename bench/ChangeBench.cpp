@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "ProgramBenchStart.h"
 #include "e2e/CorvanaProcess.h"
 #include "e2e/CorvanaWindows.h"
 #include "e2e/ProgramFolder.h"
@@ -210,17 +211,11 @@ void Row(const char* what, double small, double large) {
 }  // namespace
 
 int main() {
-    setvbuf(stdout, nullptr, _IONBF, 0);
-    EnableTrace(false);
-    if (!NoCorvanaRunning()) {
-        fprintf(stderr, "an instance of the program is running\n");
+    if (!ReadyToRunProgram())
         return 1;
-    }
     CTargetProcess targets;
-    if (!targets.Start(BesideThisExe(CORVANA_TARGETS_FROM_BENCH))) {
-        fprintf(stderr, "corvana_targets.exe did not start\n");
+    if (!StartTargets(targets, CORVANA_TARGETS_FROM_BENCH))
         return 1;
-    }
     int failures = 0;
     CFigures small, large;
     if (!Measure(targets, 1000, small))

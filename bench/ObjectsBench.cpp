@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "ProgramBenchStart.h"
 #include "ProcessObjects.h"
 #include "e2e/CorvanaProcess.h"
 #include "e2e/CorvanaWindows.h"
@@ -143,12 +144,8 @@ void Row(const char* what, int count, const CCounts& c, const CCounts& none) {
 }  // namespace
 
 int main() {
-    setvbuf(stdout, nullptr, _IONBF, 0);
-    EnableTrace(false);
-    if (!NoCorvanaRunning()) {
-        fprintf(stderr, "an instance of the program is running\n");
+    if (!ReadyToRunProgram())
         return 1;
-    }
     int failures = CheckCounter() ? 0 : 1;
     CCounts none;
     if (!Measure(0, false, none)) {

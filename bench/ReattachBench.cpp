@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "ProgramBenchStart.h"
 #include "e2e/CorvanaProcess.h"
 #include "e2e/CorvanaWindows.h"
 #include "e2e/ProgramFolder.h"
@@ -150,17 +151,11 @@ bool Measure(CTargetProcess& targets, CCorvana& app, const CKind& kind, HWND tar
 }  // namespace
 
 int main() {
-    setvbuf(stdout, nullptr, _IONBF, 0);
-    EnableTrace(false);
-    if (!NoCorvanaRunning()) {
-        fprintf(stderr, "an instance of the program is running\n");
+    if (!ReadyToRunProgram())
         return 1;
-    }
     CTargetProcess targets;
-    if (!targets.Start(BesideThisExe(CORVANA_TARGETS_FROM_BENCH))) {
-        fprintf(stderr, "corvana_targets.exe did not start\n");
+    if (!StartTargets(targets, CORVANA_TARGETS_FROM_BENCH))
         return 1;
-    }
     const CKind kinds[] = {
         {"wrapping", "折り返す付箋の窓 - ベンチ", {20, 20, 620, 460}, true},
         {"one line", "一行の付箋の窓 - ベンチ", {640, 20, 1240, 460}, false},
