@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "e2e/CorvanaWindows.h"
+
 namespace {
 
 // x64: the PEB's GdiSharedHandleTable, and one entry of the table. Wine 8
@@ -28,22 +30,6 @@ using QueryProcess = NTSTATUS(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, P
 
 BOOL CALLBACK CountChild(HWND, LPARAM lp) {
     ++*(int*)lp;
-    return TRUE;
-}
-
-struct TopLevelCount {
-    DWORD pid;
-    int windows;
-};
-
-BOOL CALLBACK CountTopLevel(HWND hwnd, LPARAM lp) {
-    auto* count = (TopLevelCount*)lp;
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    if (pid == count->pid) {
-        count->windows++;
-        EnumChildWindows(hwnd, CountChild, (LPARAM)&count->windows);
-    }
     return TRUE;
 }
 
@@ -73,7 +59,9 @@ int GdiTableObjects(HANDLE process, DWORD pid) {
 }
 
 int ProcessWindows(DWORD pid) {
-    TopLevelCount count{pid, 0};
-    EnumWindows(CountTopLevel, (LPARAM)&count);
-    return count.windows;
+    std::vector<HWND> topLevel = TopLevelWindows(pid);
+    int windows = (int)topLevel.size();
+    for (HWND hwnd : topLevel)
+        EnumChildWindows(hwnd, CountChild, (LPARAM)&windows);
+    return windows;
 }

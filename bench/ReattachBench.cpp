@@ -72,15 +72,6 @@ HWND MakeTarget(CTargetProcess& targets, const CKind& kind) {
     return targets.Create(a);
 }
 
-// The visible notes of the program on target.
-std::vector<HWND> NotesOn(DWORD pid, HWND target) {
-    std::vector<HWND> notes;
-    for (HWND note : NoteWindows(pid))
-        if (GetWindow(note, GW_OWNER) == target)
-            notes.push_back(note);
-    return notes;
-}
-
 bool Answers(HWND main) {
     DWORD_PTR answer = 0;
     return SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerMs, &answer) != 0;
@@ -88,7 +79,7 @@ bool Answers(HWND main) {
 
 // Hidden until its notes are gone, shown until they are all back.
 bool Cycle(CTargetProcess& targets, DWORD pid, HWND main, HWND target) {
-    std::vector<HWND> open = NotesOn(pid, target);
+    std::vector<HWND> open = NotesOwnedBy(pid, target);
     if (!targets.Hide(target))
         return false;
     auto gone = [&] {
@@ -99,7 +90,7 @@ bool Cycle(CTargetProcess& targets, DWORD pid, HWND main, HWND target) {
     };
     if (!WaitFor(gone, kAnswerMs) || !targets.Show(target))
         return false;
-    return WaitFor([&] { return (int)NotesOn(pid, target).size() == kNotesOnWindow; }, kAnswerMs) &&
+    return WaitFor([&] { return (int)NotesOwnedBy(pid, target).size() == kNotesOnWindow; }, kAnswerMs) &&
            Answers(main);
 }
 
@@ -132,7 +123,7 @@ struct CFigures {
 bool Measure(CTargetProcess& targets, CCorvana& app, const CKind& kind, HWND target, CFigures& out) {
     DWORD pid = app.Pid();
     HWND main = app.MainWindow();
-    std::vector<HWND> notes = NotesOn(pid, target);
+    std::vector<HWND> notes = NotesOwnedBy(pid, target);
     if (!notes.empty())
         out.lines = (double)SendMessageW(NoteField(notes[0]), EM_GETLINECOUNT, 0, 0);
     for (int i = 0; i < kWarmUpCycles + kCycles; i++) {
@@ -140,7 +131,7 @@ bool Measure(CTargetProcess& targets, CCorvana& app, const CKind& kind, HWND tar
             out.before = PrivateBytes(app.Process().Handle());
         if (!Cycle(targets, pid, main, target)) {
             fprintf(stderr, "%s: cycle %d did not end, %d notes visible\n", kind.name, i,
-                    (int)NotesOn(pid, target).size());
+                    (int)NotesOwnedBy(pid, target).size());
             return false;
         }
     }

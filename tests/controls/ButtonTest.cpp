@@ -6,6 +6,7 @@
 #include "controls/ControlsResource.h"
 #include "framework/App.h"
 #include "framework/Dialog.h"
+#include "framework/FakeOsVersion.h"
 #include "framework/Pixels.h"
 #include "framework/TestWindows.h"
 #include "platform/MenuFont.h"
@@ -216,11 +217,7 @@ TEST(MenuFont, TheSystemsMenuFontOnEverySystem) {
     metrics.cbSize = sizeof metrics;
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
     for (DWORD major : {5u, 6u, 10u}) {
-        OSVERSIONINFOA info{};
-        info.dwOSVersionInfoSize = sizeof info;
-        info.dwMajorVersion = major;
-        info.dwMinorVersion = major == 5 ? 2 : 0;
-        SetOSVersion(&info);
+        FakeOsVersion(major, major == 5 ? 2 : 0);
         HFONT font = CreateMenuFont();
         ASSERT_TRUE(font) << major;
         LOGFONTW lf{};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/TesselinDlg.h"
+#include "framework/FakeOsVersion.h"
 #include "platform/NotifyIconSize.h"
 #include "platform/OsVersion.h"
 
@@ -12,11 +13,7 @@ TEST(TrayIcon, TheDataHasTheSizeTheSystemKnows) {
     // Lives to the end of the run, as the main window does in the program.
     static CTesselinDlg* dlg = new CTesselinDlg;
     for (DWORD major : {5u, 6u, 10u}) {
-        OSVERSIONINFOA info{};
-        info.dwOSVersionInfoSize = sizeof info;
-        info.dwMajorVersion = major;
-        info.dwMinorVersion = major == 5 ? 2 : 0;
-        SetOSVersion(&info);
+        FakeOsVersion(major, major == 5 ? 2 : 0);
         dlg->m_nid.cbSize = 0;  // made anew, not kept from the last round
         dlg->UpdateTrayTip();
         EXPECT_EQ(NotifyIconDataSize(), dlg->m_nid.cbSize) << major;

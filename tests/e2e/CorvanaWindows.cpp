@@ -89,10 +89,16 @@ std::vector<HWND> NoteWindows(DWORD pid) {
 }
 
 HWND NoteOwnedBy(DWORD pid, HWND target) {
+    std::vector<HWND> notes = NotesOwnedBy(pid, target);
+    return notes.empty() ? nullptr : notes.front();
+}
+
+std::vector<HWND> NotesOwnedBy(DWORD pid, HWND target) {
+    std::vector<HWND> notes;
     for (HWND note : NoteWindows(pid))
         if (GetWindow(note, GW_OWNER) == target)
-            return note;
-    return nullptr;
+            notes.push_back(note);
+    return notes;
 }
 
 std::vector<HWND> DesktopNotes(DWORD pid) {

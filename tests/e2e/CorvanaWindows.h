@@ -23,6 +23,8 @@ bool IsNoteWindow(HWND hwnd);
 std::vector<HWND> NoteWindows(DWORD pid);
 // The note owned by the target, or null.
 HWND NoteOwnedBy(DWORD pid, HWND target);
+// Every note owned by the target.
+std::vector<HWND> NotesOwnedBy(DWORD pid, HWND target);
 // The desktop notes: notes without an owner.
 std::vector<HWND> DesktopNotes(DWORD pid);
 HWND NoteField(HWND note);

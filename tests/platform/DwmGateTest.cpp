@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "framework/FakeOsVersion.h"
 #include "platform/Dwm.h"
 #include "platform/OsVersion.h"
 
 // These run first in the executable: once the library has been bound it
 // stays bound.
-
-static OSVERSIONINFOA Version(DWORD major, DWORD minor) {
-    OSVERSIONINFOA info{};
-    info.dwOSVersionInfoSize = sizeof(info);
-    info.dwMajorVersion = major;
-    info.dwMinorVersion = minor;
-    return info;
-}
 
 TEST(DwmGate, VistaFromMajorVersionSix) {
     struct {
@@ -20,8 +13,7 @@ TEST(DwmGate, VistaFromMajorVersionSix) {
         int vista;
     } cases[] = {{5, 1, 0}, {5, 2, 0}, {6, 0, 1}, {6, 1, 1}, {10, 0, 1}};
     for (const auto& c : cases) {
-        OSVERSIONINFOA info = Version(c.major, c.minor);
-        SetOSVersion(&info);
+        FakeOsVersion(c.major, c.minor);
         EXPECT_EQ(c.vista, IsVistaOrLater()) << c.major << "." << c.minor;
     }
     SetOSVersion(nullptr);
@@ -29,8 +21,7 @@ TEST(DwmGate, VistaFromMajorVersionSix) {
 }
 
 TEST(DwmGate, BelowSixEveryWrapperFailsWithoutTheLibrary) {
-    OSVERSIONINFOA info = Version(5, 2);
-    SetOSVersion(&info);
+    FakeOsVersion(5, 2);
 
     BOOL enabled = TRUE;
     EXPECT_EQ(0xFFFFFFFFu, static_cast<unsigned>(IsCompositionEnabled(&enabled)));

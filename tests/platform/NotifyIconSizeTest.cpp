@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "framework/FakeOsVersion.h"
 #include "platform/NotifyIconSize.h"
 #include "platform/OsVersion.h"
 
@@ -21,11 +22,7 @@ TEST(NotifyIconSize, TheSizeTheSystemKnows) {
         {6, 2, sizeof(NOTIFYICONDATAW)},  {10, 0, sizeof(NOTIFYICONDATAW)},
     };
     for (const auto& c : cases) {
-        OSVERSIONINFOA info{};
-        info.dwOSVersionInfoSize = sizeof info;
-        info.dwMajorVersion = c.major;
-        info.dwMinorVersion = c.minor;
-        SetOSVersion(&info);
+        FakeOsVersion(c.major, c.minor);
         EXPECT_EQ(c.size, NotifyIconDataSize()) << c.major << "." << c.minor;
     }
     SetOSVersion(nullptr);

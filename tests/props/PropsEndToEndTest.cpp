@@ -113,13 +113,9 @@ protected:
         const int before = NotesOnNotepad();
         return PressHotKey(keys, [&] { return NotesOnNotepad() > before; });
     }
-    int NotesOnNotepad() {
-        int n = 0;
-        for (HWND note : NoteWindows(m_corvana.Pid()))
-            if (GetWindow(note, GW_OWNER) == m_notepad.Window())
-                n++;
-        return n;
-    }
+    int NotesOnNotepad() { return (int)NotesOwnedBy(m_corvana.Pid(), m_notepad.Window()).size(); }
+    // A window as a failure message names it: its class and its text.
+    static std::string Described(HWND hwnd) { return FromWide(ClassOf(hwnd)) + " \"" + TextOf(hwnd) + "\""; }
     // For a hot key that pasted nothing: which window was in front, and
     // whether its keys went to notepad as typing instead.
     std::string AfterHotKey() {
@@ -127,16 +123,13 @@ protected:
         DWORD pid = 0;
         GetWindowThreadProcessId(front, &pid);
         HWND edit = FindWindowExW(m_notepad.Window(), nullptr, L"Edit", nullptr);
-        return "in front: " + FromWide(ClassOf(front)) + " \"" + TextOf(front) + "\"" +
+        return "in front: " + Described(front) +
                (pid == m_corvana.Pid() ? " of Corvana" : front == m_notepad.Window() ? " (notepad)" : "") +
                "; notepad holds \"" + TextOf(edit) + "\"; notes on it: " + std::to_string(NotesOnNotepad());
     }
     // For a click that did not take: what lies under the point, what is in front.
     static std::string WhatIsAt(POINT pt) {
-        HWND at = WindowFromPoint(pt);
-        HWND front = GetForegroundWindow();
-        return "at the point: " + FromWide(ClassOf(at)) + " \"" + TextOf(at) + "\"; in front: " +
-               FromWide(ClassOf(front)) + " \"" + TextOf(front) + "\"";
+        return "at the point: " + Described(WindowFromPoint(pt)) + "; in front: " + Described(GetForegroundWindow());
     }
     std::wstring PropatyFile() const { return m_folder.File(L"TesselinPropaty.ini"); }
 };
