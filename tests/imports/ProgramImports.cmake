@@ -17,12 +17,8 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} -p ${EXE} failed (${rc}): ${err}")
 endif()
 
-# One list element a line: whatever would split or join elements goes first.
-string(REPLACE ";" "," dump "${dump}")
-string(REPLACE "[" "(" dump "${dump}")
-string(REPLACE "]" ")" dump "${dump}")
-string(REPLACE "\r" "" dump "${dump}")
-string(REPLACE "\n" ";" dump "${dump}")
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/TextLines.cmake)
+text_to_lines(dump)
 
 set(faults 0)
 

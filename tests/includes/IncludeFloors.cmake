@@ -2,6 +2,7 @@
 # of its folders: a file includes its own floor and those below it, never
 # one above. Run as cmake -DROOT=<source tree> -P IncludeFloors.cmake.
 cmake_minimum_required(VERSION 3.20)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/TextLines.cmake)
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT (the source tree) is not given")
 endif()
@@ -48,14 +49,9 @@ foreach(file IN LISTS sources)
   string(REGEX MATCH "^[^/]+" top "${file}")
   math(EXPR files "${files} + 1")
 
-  # One list element a line: whatever would split or join elements goes first.
   file(READ "${ROOT}/${file}" text)
   string(REPLACE "\\" "/" text "${text}")
-  string(REPLACE ";" "," text "${text}")
-  string(REPLACE "[" "(" text "${text}")
-  string(REPLACE "]" ")" text "${text}")
-  string(REPLACE "\r" "" text "${text}")
-  string(REPLACE "\n" ";" text "${text}")
+  text_to_lines(text)
   set(number 0)
   foreach(line IN LISTS text)
     math(EXPR number "${number} + 1")
