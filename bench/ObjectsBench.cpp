@@ -18,11 +18,11 @@
 
 #include "BenchSupport.h"
 #include "ProgramBenchStart.h"
-#include "ProcessObjects.h"
 #include "e2e/CorvanaProcess.h"
 #include "e2e/CorvanaWindows.h"
 #include "e2e/ProgramFolder.h"
 #include "e2e/Waiting.h"
+#include "framework/ProcessObjects.h"
 #include "framework/Trace.h"
 #include "model/MemletData.h"
 

@@ -3,7 +3,8 @@
 corvana_test(props_tests
   SOURCES framework/TestWindows.cpp framework/ModalScript.cpp framework/TargetProcess.cpp framework/Pixels.cpp
           framework/BoxOverDialog.cpp framework/MessageBoxes.cpp notemenu/Steps.cpp
-          e2e/Waiting.cpp e2e/ChildProcess.cpp e2e/CorvanaWindows.cpp e2e/Notepad.cpp e2e/Input.cpp
+          e2e/Waiting.cpp e2e/ChildProcess.cpp e2e/CorvanaWindows.cpp framework/ProcessObjects.cpp e2e/Notepad.cpp
+          e2e/Input.cpp
           props/PropsTest.cpp props/HotKeyStateTest.cpp props/HotKeyFieldTest.cpp props/PropatyDlgTest.cpp
           props/InitialMemletDlgTest.cpp props/PanelPropsTest.cpp props/PropatyBoxTest.cpp
   RESOURCES props/PropsTest.rc

@@ -10,15 +10,6 @@ namespace {
 
 constexpr UINT kSendMs = 5000;
 
-BOOL CALLBACK CollectTopLevel(HWND hwnd, LPARAM lp) {
-    auto* found = (std::pair<DWORD, std::vector<HWND>>*)lp;
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    if (pid == found->first)
-        found->second.push_back(hwnd);
-    return TRUE;
-}
-
 bool IsDialog(HWND hwnd) { return ClassOf(hwnd) == L"#32770"; }
 
 BOOL CALLBACK FindStaticText(HWND child, LPARAM lp) {
@@ -31,12 +22,6 @@ BOOL CALLBACK FindStaticText(HWND child, LPARAM lp) {
 }
 
 }  // namespace
-
-std::vector<HWND> TopLevelWindows(DWORD pid) {
-    std::pair<DWORD, std::vector<HWND>> found{pid, {}};
-    EnumWindows(CollectTopLevel, (LPARAM)&found);
-    return found.second;
-}
 
 std::wstring ClassOf(HWND hwnd) {
     wchar_t name[256] = {};

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-std::vector<HWND> TopLevelWindows(DWORD pid);
+#include "framework/ProcessObjects.h"  // TopLevelWindows
+
 std::wstring ClassOf(HWND hwnd);
 // By WM_GETTEXT, which also reads the fields of other processes.
 std::string TextOf(HWND hwnd);

@@ -1,11 +1,9 @@
-#include "ProcessObjects.h"
+#include "framework/ProcessObjects.h"
 
 #include <winternl.h>
 
 #include <cstdint>
-#include <vector>
-
-#include "e2e/CorvanaWindows.h"
+#include <utility>
 
 namespace {
 
@@ -27,6 +25,15 @@ struct TableEntry {
 static_assert(sizeof(TableEntry) == 24, "one table entry");
 
 using QueryProcess = NTSTATUS(WINAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+
+BOOL CALLBACK CollectTopLevel(HWND hwnd, LPARAM lp) {
+    auto* found = (std::pair<DWORD, std::vector<HWND>>*)lp;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid == found->first)
+        found->second.push_back(hwnd);
+    return TRUE;
+}
 
 BOOL CALLBACK CountChild(HWND, LPARAM lp) {
     ++*(int*)lp;
@@ -56,6 +63,17 @@ int GdiTableObjects(HANDLE process, DWORD pid) {
         if (e.type && (e.processId == 0 || e.processId == (uint16_t)pid))
             used++;
     return used;
+}
+
+int GdiObjects(HANDLE process, DWORD pid) {
+    int counted = (int)GetGuiResources(process, GR_GDIOBJECTS);
+    return counted > 0 ? counted : GdiTableObjects(process, pid);
+}
+
+std::vector<HWND> TopLevelWindows(DWORD pid) {
+    std::pair<DWORD, std::vector<HWND>> found{pid, {}};
+    EnumWindows(CollectTopLevel, (LPARAM)&found);
+    return found.second;
 }
 
 int ProcessWindows(DWORD pid) {
