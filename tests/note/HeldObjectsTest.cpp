@@ -1,0 +1,318 @@
+// What the notes hold of the window system, counted the way Windows counts
+// it against a process's limits of 10,000 GDI and 10,000 USER objects: GDI
+// objects, and windows. An open note holds its share and no more; what is
+// done to it again and again (paints, the fade under the mouse, its
+// target's moves, detach and attach) holds nothing once caches have filled;
+// once every note is gone, so is everything they held. A note that kept one
+// object at each paint would end a long day at the limit, where from then
+// on no note, dialog or paint can be made.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "framework/ProcessObjects.h"
+#include "framework/TestWindows.h"
+#include "model/MemletData.h"
+#include "model/MemletLook.h"
+#include "note/ArrowWin.h"
+#include "note/Mouse.h"
+#include "note/NoteFixture.h"
+
+namespace {
+
+struct Held {
+    int gdi = -1;
+    int windows = -1;
+};
+
+bool operator==(const Held& a, const Held& b) { return a.gdi == b.gdi && a.windows == b.windows; }
+
+std::ostream& operator<<(std::ostream& os, const Held& h) {
+    return os << h.gdi << " GDI objects, " << h.windows << " windows";
+}
+
+Held HeldNow() {
+    return Held{GdiObjects(GetCurrentProcess(), GetCurrentProcessId()), ProcessWindows(GetCurrentProcessId())};
+}
+
+// Each note's share: the font of its dialog; the note, its pick bar and its
+// field; a leader line with its two handles.
+constexpr int kNoteGdi = 1;
+constexpr int kNoteWindows = 3;
+constexpr int kLineWindows = 3;
+// What every note shares: a brush for each row of the pick-bar and
+// background colours, the line's key and the handles' yellow.
+constexpr int kSharedBrushes = kPickBarRows + kBackRows + 2;
+constexpr int kNotes = 8;
+
+// The cursor held at a point until done() holds. Wine reports the X
+// server's pointer late at times, and may put an older place back.
+bool CursorAtUntil(POINT at, const std::function<bool()>& done) {
+    if (!PlaceCursor(at))
+        return false;
+    return PumpUntil([&] {
+        POINT now{};
+        if (GetCursorPos(&now) && (now.x != at.x || now.y != at.y))
+            SetCursorPos(at.x, at.y);
+        return done();
+    });
+}
+
+// Some text that wraps, on notes of every colour, side and frame that fade
+// under the mouse, in a grid below the fixture's target.
+CMemletData NoteRecord(int i) {
+    CMemletData r;
+    r.m_logFont = DefaultMemletFont();
+    LONG x = 20 + (i % 4) * 180, y = 520 + (i / 4) * 100;
+    r.m_rectWin = {x, y, x + 160, y + 80};
+    r.m_strText = "付箋 " + std::to_string(i) + " の本文が幅いっぱいに折り返して何行にもなる例です。\r\n二段目";
+    r.m_nMouseHideCtl = 1;
+    r.m_nTransparent = 70;
+    r.m_nFrame = i % 2;
+    r.m_nReadOnly = i / 4 % 2;
+    r.m_nPickPos = i % 4;
+    r.m_nColor = i % kPickBarRows;
+    r.m_nBkColor = i % kBackRows;
+    r.m_nTxColor = i % 3;
+    r.m_nGraFlg = 0;
+    return r;
+}
+
+struct Look {
+    const char* name;
+    void (*apply)(CMemletData& r, int i);
+    int gdi;          // each note's share
+    int windows;      // each note's share
+    int sharedFonts;  // fonts all its notes share
+};
+
+const Look kLooks[] = {
+    {"solid colours", [](CMemletData&, int) {}, kNoteGdi, kNoteWindows, 1},
+    {"colours with gradation",
+     [](CMemletData& r, int i) {
+         r.m_nGraFlg = 1;
+         r.m_nGraPtn = i % 8;  // gradient fills and bands
+     },
+     kNoteGdi, kNoteWindows, 1},
+    {"a leader line with its handles",
+     [](CMemletData& r, int i) {
+         r.m_arrow.m_nArwFlag = 1;
+         r.m_arrow.m_nStartX = 20;
+         r.m_arrow.m_nStartY = 30;
+         r.m_arrow.m_nEndX = 40 + i * 60;
+         r.m_arrow.m_nEndY = 80 + i * 20;
+         r.m_nArLineWidth = i % 5;
+     },
+     kNoteGdi, kNoteWindows + kLineWindows, 1},
+    {"see-through",
+     [](CMemletData& r, int i) {
+         r.m_nBkTransparent = 1;
+         r.m_nTransparent = 40 + i * 5;
+     },
+     kNoteGdi, kNoteWindows, 1},
+    {"a font of each note's own",
+     [](CMemletData& r, int i) {
+         r.m_logFont.lfHeight = -12 - i;
+         r.m_logFont.lfWeight = i % 2 ? FW_BOLD : FW_NORMAL;
+     },
+     kNoteGdi + 1, kNoteWindows, 0},
+};
+
+std::vector<CMemletData> NotesOf(const Look& look) {
+    std::vector<CMemletData> notes;
+    for (int i = 0; i < kNotes; i++) {
+        notes.push_back(NoteRecord(i));
+        look.apply(notes.back(), i);
+    }
+    return notes;
+}
+
+const char* const kWork[] = {"repaints", "fade under the mouse", "target's moves", "detach and attach"};
+constexpr int kWorkKinds = sizeof kWork / sizeof kWork[0];
+
+class HeldObjectsTest : public NoteTest {
+protected:
+    void SetUp() override {
+        NoteTest::SetUp();
+        ASSERT_TRUE(PlaceCursor(kAway));
+    }
+
+    void Attach(CMemletData& r) {
+        r.StartMemlet(m_target.m_hWnd);
+        ASSERT_TRUE(r.m_pMemletWin);
+        // A click on the line shows its handles.
+        if (CArrowWin* line = r.m_pMemletWin->m_pArrowWin) {
+            SendMessageW(line->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+            EXPECT_TRUE(IsWindowVisible(line->m_pointEnd.m_hWnd));
+        }
+    }
+
+    // Every note's windows, the line and its handles among them.
+    static std::vector<HWND> WindowsOf(const std::vector<CMemletData>& notes) {
+        std::vector<HWND> all;
+        for (const CMemletData& r : notes) {
+            if (!r.m_pMemletWin)
+                continue;
+            all.push_back(r.m_pMemletWin->m_hWnd);
+            if (CArrowWin* line = r.m_pMemletWin->m_pArrowWin)
+                all.insert(all.end(), {line->m_hWnd, line->m_pointStart.m_hWnd, line->m_pointEnd.m_hWnd});
+        }
+        return all;
+    }
+
+    // Every note enabled, as it is 100 ms after it opens, and what waits to
+    // be painted painted.
+    static void Settle(const std::vector<CMemletData>& notes) {
+        EXPECT_TRUE(PumpUntil([&] {
+            for (const CMemletData& r : notes)
+                if (!r.m_pMemletWin || !IsWindowEnabled(r.m_pMemletWin->m_hWnd))
+                    return false;
+            return true;
+        }));
+        for (HWND hwnd : WindowsOf(notes))
+            RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        PumpPending();
+    }
+
+    // What the process fills once: the notes of every look at once, more
+    // windows than any one look has, through a round of work. Wine keeps a
+    // cache DC for each window painted until it holds a set number; Windows
+    // keeps its DC cache outside the process's objects.
+    void WarmUp() {
+        std::vector<CMemletData> notes;
+        for (const Look& look : kLooks)
+            for (const CMemletData& r : NotesOf(look))
+                notes.push_back(r);
+        for (CMemletData& r : notes)
+            Attach(r);
+        Settle(notes);
+        Round(notes);
+        for (CMemletData& r : notes)
+            r.EndMemlet();
+        PumpPending();
+    }
+
+    // One round of each kind of work on the notes, and what the process
+    // holds after each.
+    std::vector<Held> Round(std::vector<CMemletData>& notes) {
+        std::vector<Held> after;
+
+        for (HWND hwnd : WindowsOf(notes))
+            RedrawWindow(hwnd, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        Settle(notes);
+        after.push_back(HeldNow());
+
+        // A step into the fade, then away: the note is itself again.
+        HWND first = notes[0].m_pMemletWin->m_hWnd;
+        BYTE alpha = LayeredOf(first).alpha;
+        EXPECT_TRUE(CursorAtUntil(Centre(WindowRect(first)), [&] { return LayeredOf(first).alpha < alpha; }))
+            << "the note at " << WindowRect(first) << " did not fade from " << (int)alpha;
+        EXPECT_TRUE(CursorAtUntil(kAway, [&] { return LayeredOf(first).alpha == alpha; }))
+            << "the note came back to " << (int)LayeredOf(first).alpha << ", not " << (int)alpha;
+        Settle(notes);
+        after.push_back(HeldNow());
+
+        for (POINT by : {POINT{40, 30}, POINT{0, 0}}) {
+            MoveTarget(kTargetRect.left + by.x, kTargetRect.top + by.y);
+            EXPECT_TRUE(PumpUntil([&] {
+                for (const CMemletData& r : notes)
+                    if (WindowRect(r.m_pMemletWin->m_hWnd).left != r.m_rectWin.left + by.x ||
+                        WindowRect(r.m_pMemletWin->m_hWnd).top != r.m_rectWin.top + by.y)
+                        return false;
+                return true;
+            })) << "the notes did not follow their target";
+        }
+        Settle(notes);
+        after.push_back(HeldNow());
+
+        for (CMemletData& r : notes)
+            r.EndMemlet();
+        PumpPending();
+        for (CMemletData& r : notes)
+            Attach(r);
+        Settle(notes);
+        after.push_back(HeldNow());
+        return after;
+    }
+};
+
+TEST_F(HeldObjectsTest, CounterSeesEveryKindOfObjectThisProcessMakesAndLetsGo) {
+    const Held before = HeldNow();
+    ASSERT_GT(before.gdi, 0) << "the process's GDI objects cannot be read";
+    ASSERT_GT(before.windows, 0);  // the fixture's target
+    std::vector<HDC> dcs;
+    for (int i = 0; i < 5; i++)
+        dcs.push_back(CreateCompatibleDC(nullptr));
+    std::vector<HGDIOBJ> gdi;
+    for (int i = 0; i < 10; i++) {
+        gdi.push_back(CreateSolidBrush(RGB(i, 1, 2)));
+        gdi.push_back(CreatePen(PS_SOLID, 1 + i, RGB(i, 2, 1)));
+        gdi.push_back(CreateFontW(-12 - i, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma"));
+        gdi.push_back(CreateRectRgn(0, 0, 10 + i, 10));
+        gdi.push_back(CreateCompatibleBitmap(dcs[0], 8 + i, 8));
+    }
+    // Popups with two children each.
+    std::vector<HWND> popups;
+    for (int i = 0; i < 4; i++) {
+        HWND popup = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        for (int k = 0; k < 2; k++)
+            CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 5, 5, popup, nullptr, nullptr, nullptr);
+        popups.push_back(popup);
+    }
+    EXPECT_EQ((Held{before.gdi + 55, before.windows + 12}), HeldNow());
+
+    for (HGDIOBJ o : gdi)
+        DeleteObject(o);
+    for (HDC dc : dcs)
+        DeleteDC(dc);
+    for (HWND popup : popups)
+        DestroyWindow(popup);
+    EXPECT_EQ(before, HeldNow());
+}
+
+TEST_F(HeldObjectsTest, NotesOfEveryLookHoldTheirShareNothingMoreForWorkAndNothingOnceGone) {
+    WarmUp();
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        std::vector<CMemletData> notes = NotesOf(look);
+        const Held none = HeldNow();
+        ASSERT_GT(none.gdi, 0);
+
+        Attach(notes[0]);
+        Settle({notes[0]});
+        const Held one = HeldNow();
+        EXPECT_LE(one.gdi - none.gdi, kSharedBrushes + look.sharedFonts + look.gdi) << "the first note";
+        EXPECT_LE(one.windows - none.windows, look.windows) << "the first note";
+        for (int i = 1; i < kNotes; i++)
+            Attach(notes[i]);
+        Settle(notes);
+        const Held all = HeldNow();
+        EXPECT_LE(all.gdi - one.gdi, (kNotes - 1) * look.gdi) << "the notes after the first";
+        EXPECT_LE(all.windows - one.windows, (kNotes - 1) * look.windows) << "the notes after the first";
+
+        // The first round fills what fills once; in the next, no kind of
+        // work keeps anything.
+        const Held warm = Round(notes).back();
+        const std::vector<Held> again = Round(notes);
+        for (int k = 0; k < kWorkKinds; k++)
+            EXPECT_EQ(k ? again[k - 1] : warm, again[k]) << "before and after the " << kWork[k];
+
+        for (CMemletData& r : notes)
+            r.EndMemlet();
+        PumpPending();
+        const Held gone = HeldNow();
+        EXPECT_EQ(none, gone) << "once every note is gone";
+        printf("%-32s GDI objects and windows: none %d/%d, the first note +%d/+%d, %d more +%d/+%d, at work %d/%d, "
+               "all gone %d/%d\n",
+               look.name, none.gdi, none.windows, one.gdi - none.gdi, one.windows - none.windows, kNotes - 1,
+               all.gdi - one.gdi, all.windows - one.windows, again.back().gdi, again.back().windows, gone.gdi,
+               gone.windows);
+    }
+}
+
+}  // namespace
