@@ -52,9 +52,6 @@ std::string Describe(const CArrowData& a) {
     return testing::PrintToString(std::vector<int>{a.m_nArwFlag, a.m_nStartX, a.m_nStartY, a.m_nEndX, a.m_nEndY});
 }
 
-HWND StartOf(CMemletWin* win) { return win->m_pArrowWin->m_pointStart.m_hWnd; }
-HWND EndOf(CMemletWin* win) { return win->m_pArrowWin->m_pointEnd.m_hWnd; }
-
 // What the line draws between the centres of its handles, in screen
 // coordinates.
 POINT StartCentre(CMemletWin* win) { return CentreOf(WindowRect(StartOf(win))); }
@@ -72,14 +69,7 @@ COLORREF LineColourAt(HWND line, POINT at) {
     return pixels.Colour(at.x - w.left, at.y - w.top);
 }
 
-bool HandlesShown(CMemletWin* win) { return IsWindowVisible(StartOf(win)) && IsWindowVisible(EndOf(win)); }
 bool HandlesHidden(CMemletWin* win) { return !IsWindowVisible(StartOf(win)) && !IsWindowVisible(EndOf(win)); }
-
-// The user's click on the line, without the wait a real one needs.
-void ShowHandles(CMemletWin* win) {
-    SendMessageW(win->m_pArrowWin->m_hWnd, WM_LBUTTONDOWN, 0, 0);
-    ASSERT_TRUE(HandlesShown(win));
-}
 
 // Wine may lay the line over its handles a moment after they are shown
 // (docs/wine.md): the handle to be pressed on is brought to the front once

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -48,19 +47,6 @@ constexpr int kLineWindows = 3;
 // background colours, the line's key and the handles' yellow.
 constexpr int kSharedBrushes = kPickBarRows + kBackRows + 2;
 constexpr int kNotes = 8;
-
-// The cursor held at a point until done() holds. Wine reports the X
-// server's pointer late at times, and may put an older place back.
-bool CursorAtUntil(POINT at, const std::function<bool()>& done) {
-    if (!PlaceCursor(at))
-        return false;
-    return PumpUntil([&] {
-        POINT now{};
-        if (GetCursorPos(&now) && (now.x != at.x || now.y != at.y))
-            SetCursorPos(at.x, at.y);
-        return done();
-    });
-}
 
 // Some text that wraps, on notes of every colour, side and frame that fade
 // under the mouse, in a grid below the fixture's target.
@@ -144,11 +130,8 @@ protected:
     void Attach(CMemletData& r) {
         r.StartMemlet(m_target.m_hWnd);
         ASSERT_TRUE(r.m_pMemletWin);
-        // A click on the line shows its handles.
-        if (CArrowWin* line = r.m_pMemletWin->m_pArrowWin) {
-            SendMessageW(line->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-            EXPECT_TRUE(IsWindowVisible(line->m_pointEnd.m_hWnd));
-        }
+        if (r.m_pMemletWin->m_pArrowWin)
+            ShowHandles(r.m_pMemletWin);
     }
 
     // Every note's windows, the line and its handles among them.
@@ -210,9 +193,9 @@ protected:
         // A step into the fade, then away: the note is itself again.
         HWND first = notes[0].m_pMemletWin->m_hWnd;
         BYTE alpha = LayeredOf(first).alpha;
-        EXPECT_TRUE(CursorAtUntil(Centre(WindowRect(first)), [&] { return LayeredOf(first).alpha < alpha; }))
+        EXPECT_TRUE(HoldCursorUntil(Centre(WindowRect(first)), [&] { return LayeredOf(first).alpha < alpha; }))
             << "the note at " << WindowRect(first) << " did not fade from " << (int)alpha;
-        EXPECT_TRUE(CursorAtUntil(kAway, [&] { return LayeredOf(first).alpha == alpha; }))
+        EXPECT_TRUE(HoldCursorUntil(kAway, [&] { return LayeredOf(first).alpha == alpha; }))
             << "the note came back to " << (int)LayeredOf(first).alpha << ", not " << (int)alpha;
         Settle(notes);
         after.push_back(HeldNow());

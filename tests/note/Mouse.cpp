@@ -52,6 +52,17 @@ bool PlaceCursor(POINT at) {
     return false;
 }
 
+bool HoldCursorUntil(POINT at, const std::function<bool()>& done) {
+    if (!PlaceCursor(at))
+        return false;
+    return PumpUntil([&] {
+        POINT now{};
+        if (GetCursorPos(&now) && (now.x != at.x || now.y != at.y))
+            SetCursorPos(at.x, at.y);
+        return done();
+    });
+}
+
 void Click(POINT at) {
     EXPECT_TRUE(PlaceCursor(at));
     SendMouse(MOUSEEVENTF_LEFTDOWN);

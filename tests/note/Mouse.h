@@ -5,6 +5,8 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 // The cursor far from every test window.
 constexpr POINT kAway{1200, 760};
 
@@ -13,6 +15,9 @@ void MoveMouse(POINT at);
 // The cursor at a point, once it reads back there: Wine reports the X
 // server's pointer late at times (docs/wine.md).
 bool PlaceCursor(POINT at);
+// The cursor placed, and put back there whenever it reads elsewhere, until
+// done() holds: the late report may put an older place back.
+bool HoldCursorUntil(POINT at, const std::function<bool()>& done);
 // Left button down and up where the cursor is, twice for a double-click.
 void Click(POINT at);
 void DoubleClick(POINT at);

@@ -4,6 +4,7 @@
 
 #include "framework/TestWindows.h"
 #include "framework/Trace.h"
+#include "note/ArrowWin.h"
 
 namespace {
 
@@ -61,6 +62,16 @@ RECT Offset(RECT r, int dx, int dy) {
 POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 std::ostream& operator<<(std::ostream& os, const POINT& p) { return os << "(" << p.x << ", " << p.y << ")"; }
+
+HWND StartOf(CMemletWin* win) { return win->m_pArrowWin->m_pointStart.m_hWnd; }
+HWND EndOf(CMemletWin* win) { return win->m_pArrowWin->m_pointEnd.m_hWnd; }
+
+bool HandlesShown(CMemletWin* win) { return IsWindowVisible(StartOf(win)) && IsWindowVisible(EndOf(win)); }
+
+void ShowHandles(CMemletWin* win) {
+    SendMessageW(win->m_pArrowWin->m_hWnd, WM_LBUTTONDOWN, 0, 0);
+    ASSERT_TRUE(HandlesShown(win));
+}
 
 Layered LayeredOf(HWND hwnd) {
     Layered l;

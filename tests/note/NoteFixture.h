@@ -32,6 +32,13 @@ RECT Offset(RECT r, int dx, int dy);
 POINT Centre(const RECT& r);
 std::ostream& operator<<(std::ostream& os, const POINT& p);
 
+// A note's leader line: its handles, and the user's click on the line that
+// shows them, without the wait a real one needs.
+HWND StartOf(CMemletWin* win);
+HWND EndOf(CMemletWin* win);
+bool HandlesShown(CMemletWin* win);
+void ShowHandles(CMemletWin* win);
+
 struct Layered {
     COLORREF key = 0;
     BYTE alpha = 0;
