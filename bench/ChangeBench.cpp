@@ -115,10 +115,8 @@ bool Measure(CTargetProcess& targets, int count, CFigures& out) {
     notes.insert(notes.end(), stored.begin(), stored.end());
 
     CProgramFolder folder(L"bench-change");
-    if (!folder.Ready() || !WriteNotesFile(folder.File(L"CorvanaData.ini"), std::move(notes)))
-        return false;
     CCorvana app(folder);
-    if (!app.Start() || !app.WaitReady(kAnswerMs)) {
+    if (!StartOverNotes(app, folder, std::move(notes), kAnswerMs)) {
         fprintf(stderr, "%d notes: the program did not start\n", count);
         return false;
     }

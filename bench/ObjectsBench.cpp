@@ -94,10 +94,8 @@ std::vector<CMemletData> NotesOnDesktop(int count, bool line) {
 // The program over count desktop notes, its counts once they hold still.
 bool Measure(int count, bool line, CCounts& out) {
     CProgramFolder folder(L"bench-objects");
-    if (!folder.Ready() || !WriteNotesFile(folder.File(L"CorvanaData.ini"), NotesOnDesktop(count, line)))
-        return false;
     CCorvana app(folder);
-    if (!app.Start() || !app.WaitReady(kOpenMs)) {
+    if (!StartOverNotes(app, folder, NotesOnDesktop(count, line), kOpenMs)) {
         fprintf(stderr, "%d notes: the program did not start\n", count);
         return false;
     }

@@ -1,12 +1,16 @@
 // What a benchmark of the real program does first: its figures printed as
 // they come, no trace lines (as the program outside debug mode), no
 // instance of the program running already, and the tests' program of
-// target windows started beside it where it needs one.
+// target windows started beside it where it needs one; then the program
+// itself over the notes it is measured with.
 #pragma once
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "e2e/CorvanaProcess.h"
+#include "e2e/ProgramFolder.h"
 #include "framework/TargetProcess.h"
 #include "framework/Trace.h"
 
@@ -24,4 +28,12 @@ inline bool StartTargets(CTargetProcess& targets, const char* exeName) {
         return true;
     fprintf(stderr, "%s did not start\n", exeName);
     return false;
+}
+
+// app over notes written to its folder's data file, its main window
+// answering within readyMs.
+inline bool StartOverNotes(CCorvana& app, const CProgramFolder& folder, std::vector<CMemletData> notes,
+                           DWORD readyMs) {
+    return folder.Ready() && WriteNotesFile(folder.File(L"CorvanaData.ini"), std::move(notes)) && app.Start() &&
+           app.WaitReady(readyMs);
 }

@@ -163,10 +163,8 @@ int main() {
             notes.push_back(NoteOn(kind, k));
     }
     CProgramFolder folder(L"bench-reattach");
-    if (!folder.Ready() || !WriteNotesFile(folder.File(L"CorvanaData.ini"), std::move(notes)))
-        return 1;
     CCorvana app(folder);
-    if (!app.Start() || !app.WaitReady(kAnswerMs)) {
+    if (!StartOverNotes(app, folder, std::move(notes), kAnswerMs)) {
         fprintf(stderr, "the program did not start\n");
         return 1;
     }
