@@ -32,18 +32,16 @@ CMemletBrushes::CMemletBrushes() {
 CMemletBrushes::~CMemletBrushes() {
     if (--g_brushes.holders)
         return;
-    for (HBRUSH& b : g_brushes.pickBar) {
+    auto drop = [](HBRUSH& b) {
         DeleteObject(b);
         b = nullptr;
-    }
-    for (HBRUSH& b : g_brushes.back) {
-        DeleteObject(b);
-        b = nullptr;
-    }
-    DeleteObject(g_brushes.arrowKey);
-    g_brushes.arrowKey = nullptr;
-    DeleteObject(g_brushes.pointYellow);
-    g_brushes.pointYellow = nullptr;
+    };
+    for (HBRUSH& b : g_brushes.pickBar)
+        drop(b);
+    for (HBRUSH& b : g_brushes.back)
+        drop(b);
+    drop(g_brushes.arrowKey);
+    drop(g_brushes.pointYellow);
 }
 
 HBRUSH CMemletBrushes::PickBar(int color) const { return g_brushes.pickBar[PickBarRow(color)]; }
