@@ -83,3 +83,27 @@ int ProcessWindows(DWORD pid) {
         EnumChildWindows(hwnd, CountChild, (LPARAM)&windows);
     return windows;
 }
+
+bool operator==(const HeldObjects& a, const HeldObjects& b) { return a.gdi == b.gdi && a.windows == b.windows; }
+
+std::ostream& operator<<(std::ostream& os, const HeldObjects& h) {
+    return os << h.gdi << " GDI objects, " << h.windows << " windows";
+}
+
+HeldObjects HeldByThisProcess() {
+    return HeldObjects{GdiObjects(GetCurrentProcess(), GetCurrentProcessId()), ProcessWindows(GetCurrentProcessId())};
+}
+
+void FillWineDcCache() {
+    constexpr int kMoreThanTheCache = 80;
+    std::vector<HWND> windows;
+    for (int i = 0; i < kMoreThanTheCache; i++)
+        if (HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"STATIC", L"", WS_POPUP, -200, -200, 8, 8,
+                                        nullptr, nullptr, nullptr, nullptr))
+            windows.push_back(hwnd);
+    for (HWND hwnd : windows)
+        if (HDC dc = GetDC(hwnd))
+            ReleaseDC(hwnd, dc);
+    for (HWND hwnd : windows)
+        DestroyWindow(hwnd);
+}

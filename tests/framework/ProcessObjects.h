@@ -7,6 +7,7 @@
 #pragma once
 #include <windows.h>
 
+#include <ostream>
 #include <vector>
 
 // The entries in use in the process's GDI handle table: its own and the
@@ -23,3 +24,20 @@ std::vector<HWND> TopLevelWindows(DWORD pid);
 
 // Its top-level windows and all their children.
 int ProcessWindows(DWORD pid);
+
+// Both counts of one process at one moment.
+struct HeldObjects {
+    int gdi = -1;
+    int windows = -1;
+};
+bool operator==(const HeldObjects& a, const HeldObjects& b);
+std::ostream& operator<<(std::ostream& os, const HeldObjects& h);
+
+// What the calling process holds now.
+HeldObjects HeldByThisProcess();
+
+// Wine keeps the DC cache in the process (Windows keeps it in the system): a
+// DC, a bitmap and a region for each window painted, bound to it until the
+// cache holds 64. This fills it, so that counts taken afterwards see only
+// what the program holds.
+void FillWineDcCache();

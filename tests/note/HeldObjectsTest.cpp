@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,21 +21,6 @@
 #include "note/NoteFixture.h"
 
 namespace {
-
-struct Held {
-    int gdi = -1;
-    int windows = -1;
-};
-
-bool operator==(const Held& a, const Held& b) { return a.gdi == b.gdi && a.windows == b.windows; }
-
-std::ostream& operator<<(std::ostream& os, const Held& h) {
-    return os << h.gdi << " GDI objects, " << h.windows << " windows";
-}
-
-Held HeldNow() {
-    return Held{GdiObjects(GetCurrentProcess(), GetCurrentProcessId()), ProcessWindows(GetCurrentProcessId())};
-}
 
 // Each note's share: the font of its dialog; the note, its pick bar and its
 // field; a leader line with its two handles.
@@ -181,14 +165,14 @@ protected:
 
     // One round of each kind of work on the notes, and what the process
     // holds after each.
-    std::vector<Held> Round(std::vector<CMemletData>& notes) {
-        std::vector<Held> after;
+    std::vector<HeldObjects> Round(std::vector<CMemletData>& notes) {
+        std::vector<HeldObjects> after;
 
         for (HWND hwnd : WindowsOf(notes))
             RedrawWindow(hwnd, nullptr, nullptr,
                          RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
         Settle(notes);
-        after.push_back(HeldNow());
+        after.push_back(HeldByThisProcess());
 
         // A step into the fade, then away: the note is itself again.
         HWND first = notes[0].m_pMemletWin->m_hWnd;
@@ -198,7 +182,7 @@ protected:
         EXPECT_TRUE(HoldCursorUntil(kAway, [&] { return LayeredOf(first).alpha == alpha; }))
             << "the note came back to " << (int)LayeredOf(first).alpha << ", not " << (int)alpha;
         Settle(notes);
-        after.push_back(HeldNow());
+        after.push_back(HeldByThisProcess());
 
         for (POINT by : {POINT{40, 30}, POINT{0, 0}}) {
             MoveTarget(kTargetRect.left + by.x, kTargetRect.top + by.y);
@@ -211,7 +195,7 @@ protected:
             })) << "the notes did not follow their target";
         }
         Settle(notes);
-        after.push_back(HeldNow());
+        after.push_back(HeldByThisProcess());
 
         for (CMemletData& r : notes)
             r.EndMemlet();
@@ -219,13 +203,13 @@ protected:
         for (CMemletData& r : notes)
             Attach(r);
         Settle(notes);
-        after.push_back(HeldNow());
+        after.push_back(HeldByThisProcess());
         return after;
     }
 };
 
 TEST_F(HeldObjectsTest, CounterSeesEveryKindOfObjectThisProcessMakesAndLetsGo) {
-    const Held before = HeldNow();
+    const HeldObjects before = HeldByThisProcess();
     ASSERT_GT(before.gdi, 0) << "the process's GDI objects cannot be read";
     ASSERT_GT(before.windows, 0);  // the fixture's target
     std::vector<HDC> dcs;
@@ -247,7 +231,7 @@ TEST_F(HeldObjectsTest, CounterSeesEveryKindOfObjectThisProcessMakesAndLetsGo) {
             CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 5, 5, popup, nullptr, nullptr, nullptr);
         popups.push_back(popup);
     }
-    EXPECT_EQ((Held{before.gdi + 55, before.windows + 12}), HeldNow());
+    EXPECT_EQ((HeldObjects{before.gdi + 55, before.windows + 12}), HeldByThisProcess());
 
     for (HGDIOBJ o : gdi)
         DeleteObject(o);
@@ -255,7 +239,7 @@ TEST_F(HeldObjectsTest, CounterSeesEveryKindOfObjectThisProcessMakesAndLetsGo) {
         DeleteDC(dc);
     for (HWND popup : popups)
         DestroyWindow(popup);
-    EXPECT_EQ(before, HeldNow());
+    EXPECT_EQ(before, HeldByThisProcess());
 }
 
 TEST_F(HeldObjectsTest, NotesOfEveryLookHoldTheirShareNothingMoreForWorkAndNothingOnceGone) {
@@ -263,32 +247,32 @@ TEST_F(HeldObjectsTest, NotesOfEveryLookHoldTheirShareNothingMoreForWorkAndNothi
     for (const Look& look : kLooks) {
         SCOPED_TRACE(look.name);
         std::vector<CMemletData> notes = NotesOf(look);
-        const Held none = HeldNow();
+        const HeldObjects none = HeldByThisProcess();
         ASSERT_GT(none.gdi, 0);
 
         Attach(notes[0]);
         Settle({notes[0]});
-        const Held one = HeldNow();
+        const HeldObjects one = HeldByThisProcess();
         EXPECT_LE(one.gdi - none.gdi, kSharedBrushes + look.sharedFonts + look.gdi) << "the first note";
         EXPECT_LE(one.windows - none.windows, look.windows) << "the first note";
         for (int i = 1; i < kNotes; i++)
             Attach(notes[i]);
         Settle(notes);
-        const Held all = HeldNow();
+        const HeldObjects all = HeldByThisProcess();
         EXPECT_LE(all.gdi - one.gdi, (kNotes - 1) * look.gdi) << "the notes after the first";
         EXPECT_LE(all.windows - one.windows, (kNotes - 1) * look.windows) << "the notes after the first";
 
         // The first round fills what fills once; in the next, no kind of
         // work keeps anything.
-        const Held warm = Round(notes).back();
-        const std::vector<Held> again = Round(notes);
+        const HeldObjects warm = Round(notes).back();
+        const std::vector<HeldObjects> again = Round(notes);
         for (int k = 0; k < kWorkKinds; k++)
             EXPECT_EQ(k ? again[k - 1] : warm, again[k]) << "before and after the " << kWork[k];
 
         for (CMemletData& r : notes)
             r.EndMemlet();
         PumpPending();
-        const Held gone = HeldNow();
+        const HeldObjects gone = HeldByThisProcess();
         EXPECT_EQ(none, gone) << "once every note is gone";
         printf("%-32s GDI objects and windows: none %d/%d, the first note +%d/+%d, %d more +%d/+%d, at work %d/%d, "
                "all gone %d/%d\n",

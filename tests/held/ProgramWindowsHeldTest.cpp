@@ -1,0 +1,739 @@
+// What the program's own windows hold of the window system, counted the way
+// Windows counts it against a process's limits of 10,000 GDI and 10,000 USER
+// objects: GDI objects, and windows. The main window with its panel and
+// search panel, and every dialog a user opens from the icon's menu, the
+// panel and a note's menu, are worked as the user works them, twice: the
+// first round fills what fills once; in the second, no step may leave
+// anything behind. A window that kept one object at each paint, or a dialog
+// that kept one each time it closes, would end weeks in the tray at the
+// limit, where from then on no note, dialog or paint can be made.
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AboutDlg.h"
+#include "app/TesselinDlg.h"
+#include "framework/FileDialog.h"
+#include "framework/MFCButton.h"
+#include "framework/ModalScript.h"
+#include "framework/ProcessObjects.h"
+#include "framework/TestWindows.h"
+#include "match/MatchFixture.h"
+#include "note/MemletWin.h"
+#include "note/Mouse.h"
+#include "notemenu/Steps.h"
+#include "panel/ControlDlgTestAccess.h"
+#include "panel/PanelFixture.h"
+#include "panel/PanelTimers.h"
+#include "res/resource.h"
+#include "search/SearchControls.h"
+
+namespace {
+
+const char kWindowSelCaption[] = "ウィンドウ選択";
+const char kColorCaption[] = "付箋色＆引出し線設定";
+const char kTransCaption[] = "透明度の設定";
+
+// The notes of the test, by their texts: on the first target, on the
+// second, on no window there is (closed), and on the desktop.
+const char kOnFirst[] = "一枚目の付箋";
+const char kOnSecond[] = "二枚目の付箋";
+const char kClosed[] = "閉じた付箋";
+const char kOnDesktop[] = "デスクトップの付箋";
+
+// A point on no window of the test's: the main window stands at the bottom
+// right, the targets and the notes at the top left.
+constexpr POINT kOffEveryWindow{1275, 4};
+
+std::wstring g_nextFile;
+
+// The file dialogs of the export and import caches give the next file.
+bool GiveNextFile(const CFileDialogArgs&, std::wstring& path) {
+    path = g_nextFile;
+    return !path.empty();
+}
+
+// What waits to be painted, painted now.
+void PaintNow(HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
+struct Step {
+    const char* name;
+    std::function<void()> run;
+};
+
+struct Row {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+class ProgramWindowsHeld : public PanelTest {
+protected:
+    ProgramWindowsHeld() { m_openInSetUp = false; }
+
+    void SetUp() override {
+        PanelTest::SetUp();
+        SetFileDialogHook(GiveNextFile);
+        g_nextFile = m_folder.File(L"書き出し.qvx");
+        ASSERT_NO_FATAL_FAILURE(MakeTargets());
+        // The main window takes its files from the current folder.
+        char before[MAX_PATH];
+        GetCurrentDirectoryA(MAX_PATH, before);
+        m_before = before;
+        SetCurrentDirectoryW(m_folder.Path().c_str());
+        m_main = std::make_unique<CTesselinDlg>();
+        ASSERT_TRUE(m_main->Create(nullptr));
+        // The tracking ticks come from the test, so that nothing changes
+        // while a count is taken.
+        ::KillTimer(Panel().m_hWnd, kTimerTracking);
+        Tick();
+        ASSERT_NO_FATAL_FAILURE(MakeNotes());
+        ShowMain();
+    }
+
+    void TearDown() override {
+        if (m_main) {
+            for (CMemletData& d : Fields(Panel()).m_MemletList)
+                d.EndMemlet();
+            if (m_main->IsWindow())
+                m_main->DestroyWindow();
+            m_main.reset();
+        }
+        SetCurrentDirectoryA(m_before.c_str());
+        SetFileDialogHook(nullptr);
+        PanelTest::TearDown();
+    }
+
+    // Two windows of another program, the first with children a child
+    // condition can name.
+    void MakeTargets() {
+        TargetArgs first;
+        first.title = "保持の的";
+        first.x = 20;
+        first.y = 20;
+        first.cx = 420;
+        first.cy = 320;
+        m_first = Target(first);
+        ASSERT_TRUE(m_first);
+        const struct {
+            const char* text;
+            const char* className;
+            int id, y;
+        } children[] = {{"了解", "Button", 101, 20}, {"本文の欄", "Edit", 102, 60}, {"見出し", "Static", 103, 100}};
+        for (const auto& c : children) {
+            TargetArgs child;
+            child.title = c.text;
+            child.className = c.className;
+            child.id = c.id;
+            child.x = 20;
+            child.y = c.y;
+            child.cx = 160;
+            child.cy = 28;
+            ASSERT_TRUE(Targets().AddChild(m_first, child)) << c.text;
+        }
+        m_second = Target("移動先の的", 460, 20, 360, 280);
+        ASSERT_TRUE(m_second);
+    }
+
+    void MakeNotes() {
+        auto note = [](CMemletData d, const char* text, RECT r) {
+            d.m_strText = text;
+            d.m_rectWin = r;
+            return d;
+        };
+        CMemletData desktop;
+        desktop.m_strExeName = "DESKTOP";
+        desktop.m_strExePath = "DESKTOP";
+        desktop.m_strTitle = "DESKTOP";
+        Panel().InsertMemlet(note(desktop, kOnDesktop, RECT{860, 40, 1060, 110}));
+        Panel().InsertMemlet(note(NoteFor("もう無い窓"), kClosed, RECT{100, 400, 300, 460}));
+        Panel().InsertMemlet(note(NoteFor("移動先の的"), kOnSecond, RECT{480, 160, 680, 220}));
+        Panel().InsertMemlet(note(NoteFor("保持の的"), kOnFirst, RECT{220, 160, 420, 240}));
+        Tick();
+        for (const char* open : {kOnFirst, kOnSecond, kOnDesktop})
+            ASSERT_TRUE(NoteWin(open)) << open;
+    }
+
+    CControlDlg& Panel() { return m_main->m_ControlDlg; }
+
+    // One tick of the tracking timer, as the timer gives it.
+    void Tick() {
+        Panel().Send(WM_TIMER, kTimerTracking);
+        ::KillTimer(Panel().m_hWnd, kTimerTracking);
+        PumpPending();
+    }
+
+    CMemletData* Record(const char* text) {
+        for (CMemletData& d : Fields(Panel()).m_MemletList)
+            if (d.m_strText == text)
+                return &d;
+        return nullptr;
+    }
+    int RowOf(const char* text) {
+        const CMemletData* d = Record(text);
+        return d ? (int)(d - Fields(Panel()).m_MemletList.data()) : -1;
+    }
+    CMemletWin* NoteWin(const char* text) {
+        CMemletData* d = Record(text);
+        return d ? d->m_pMemletWin : nullptr;
+    }
+
+    // A command of a note's menu, as the menu gives it once it has closed.
+    void NoteCommand(const char* text, int id) {
+        CMemletWin* win = NoteWin(text);
+        ASSERT_TRUE(win) << text << " is not open";
+        SendMessageW(win->m_hWnd, WM_COMMAND, id, 0);
+        PumpPending();
+    }
+    void PressPanel(int id) { Panel().Send(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)Panel().GetDlgItem(id)); }
+    void PressIn(CDialog& dlg, int id) { dlg.Send(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)dlg.GetDlgItem(id)); }
+
+    // The main window as a double click on the icon shows it, painted.
+    void ShowMain() {
+        m_main->Send(WM_TRAYNOTIFY, 0, WM_LBUTTONDBLCLK);
+        EXPECT_TRUE(PumpUntil([&] { return m_main->IsWindowVisible(); }));
+        PaintNow(m_main->m_hWnd);
+        PumpPending();
+    }
+
+    // What the process holds with the keyboard focus nowhere: under Wine a
+    // caret holds a bitmap, and the caret goes with the focus.
+    static HeldObjects Count() {
+        SetFocus(nullptr);
+        PumpPending();
+        return HeldByThisProcess();
+    }
+
+    // The highest counts while something was open; scripts call it once
+    // their dialog has drawn what it draws.
+    void Seen() {
+        HeldObjects now = HeldByThisProcess();
+        m_seen.gdi = std::max(m_seen.gdi, now.gdi);
+        m_seen.windows = std::max(m_seen.windows, now.windows);
+    }
+    // A dialog opened by open(), worked and closed by script.
+    void Dialog(const char* caption, std::function<void()> open, std::function<void(HWND)> script) {
+        EXPECT_TRUE(OpenNested(caption, std::move(open), [&](HWND dlg) {
+            script(dlg);
+            Seen();
+        })) << caption << " did not open";
+    }
+    void Close(HWND dlg, int id) { PressButton(dlg, id); }
+
+    // The system's font dialog owned by owner, opened by open(): the first
+    // face of its list chosen, then closed by id.
+    void FontDialog(HWND owner, int id, std::function<void()> open) {
+        Watchdog watchdog;
+        CSteps steps({[&] {
+            HWND dlg = OwnedDialog(owner);
+            if (!dlg)
+                return false;
+            HWND faces = GetDlgItem(dlg, 0x470);
+            int n = (int)SendMessageW(faces, CB_GETCOUNT, 0, 0);
+            for (int i = 0; i < n; i++) {
+                wchar_t name[LF_FACESIZE + 8] = {};
+                SendMessageW(faces, CB_GETLBTEXT, i, (LPARAM)name);
+                if (name[0] != L'@') {
+                    SendMessageW(faces, CB_SETCURSEL, i, 0);
+                    SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(0x470, CBN_SELCHANGE), (LPARAM)faces);
+                    break;
+                }
+            }
+            PaintNow(dlg);
+            Seen();
+            PostMessageW(dlg, WM_COMMAND, id, 0);
+            return true;
+        }});
+        open();
+        EXPECT_TRUE(steps.Done()) << "the font dialog did not open";
+    }
+
+    // The panel's buttons and the main window's, which paint themselves.
+    std::vector<CMFCButton*> DrawnButtons() {
+        std::vector<CMFCButton*> found;
+        for (HWND parent : {m_main->m_hWnd, Panel().m_hWnd})
+            for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+                if (auto* b = dynamic_cast<CMFCButton*>(CWnd::FromHandle(child)))
+                    found.push_back(b);
+        return found;
+    }
+
+    // The cursor on each enabled button until it shows the mouse over it,
+    // then off every window until it no longer does.
+    void MouseAcrossButtons() {
+        std::vector<CMFCButton*> buttons = DrawnButtons();
+        EXPECT_GE(buttons.size(), 15u);
+        for (CMFCButton* b : buttons) {
+            if (!b->IsWindowVisible() || !b->IsWindowEnabled())
+                continue;
+            RECT r = b->GetWindowRect();
+            POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            EXPECT_TRUE(HoldCursorUntil(centre, [&] { return b->IsHighlighted(); }))
+                << "the button \"" << b->GetText() << "\" at " << centre.x << "," << centre.y << " did not light up";
+            PaintNow(b->m_hWnd);
+            Seen();
+            EXPECT_TRUE(HoldCursorUntil(kOffEveryWindow, [&] { return !b->IsHighlighted(); }))
+                << "the button \"" << b->GetText() << "\" stayed lit";
+            PaintNow(b->m_hWnd);
+        }
+    }
+
+    // The row of the first target in the list of running windows.
+    static int FirstTargetRow(HWND dlg) {
+        std::vector<std::string> titles = RowTexts(dlg, IDC_LIST_WINEX, 0);
+        auto at = std::find(titles.begin(), titles.end(), "保持の的");
+        EXPECT_NE(at, titles.end()) << "the target is not listed";
+        return at == titles.end() ? -1 : (int)(at - titles.begin());
+    }
+
+    std::vector<Row> Rows();
+
+    std::string m_before;
+    std::unique_ptr<CTesselinDlg> m_main;
+    HWND m_first = nullptr;
+    HWND m_second = nullptr;
+    HeldObjects m_seen;
+};
+
+std::vector<Row> ProgramWindowsHeld::Rows() {
+    std::vector<Row> rows;
+
+    rows.push_back({"main window and its panel",
+                    {
+                        {"the mouse across every button, an open note's row chosen",
+                         [&] {
+                             Panel().SelectItem(RowOf(kOnFirst));
+                             MouseAcrossButtons();
+                         }},
+                        {"the mouse across every button, a closed note's row chosen",
+                         [&] {
+                             Panel().SelectItem(RowOf(kClosed));
+                             MouseAcrossButtons();
+                         }},
+                        {"every button pressed and let go",
+                         [&] {
+                             for (CMFCButton* b : DrawnButtons()) {
+                                 b->Send(BM_SETSTATE, TRUE);
+                                 PaintNow(b->m_hWnd);
+                                 Seen();
+                                 b->Send(BM_SETSTATE, FALSE);
+                                 PaintNow(b->m_hWnd);
+                             }
+                         }},
+                        {"the list's texts, then its titles",
+                         [&] {
+                             for (int id : {IDC_RADIO_TEXT, IDC_RADIO_TITLE}) {
+                                 SendMessageW(Panel().GetDlgItem(id), BM_CLICK, 0, 0);
+                                 PaintNow(Panel().m_hWnd);
+                             }
+                         }},
+                        {"hidden by its close box, shown from the icon",
+                         [&] {
+                             m_main->Send(WM_SYSCOMMAND, SC_CLOSE);
+                             PumpPending();
+                             EXPECT_FALSE(m_main->IsWindowVisible());
+                             ShowMain();
+                         }},
+                    }});
+
+    auto search = [&](int close) {
+        CSerchDlg& dlg = m_main->m_SerchDlg;
+        SendMessageW(m_main->GetDlgItem(IDC_CHECK_SERCHPANEL), BM_CLICK, 0, 0);
+        PumpPending();
+        EXPECT_TRUE(dlg.IsWindowVisible());
+        SearchControls c(dlg);
+        c.Clear();
+        c.Tick(IDC_CHECK_SERCH_TITLE);
+        for (const char* title : {"保持の的", "どこにもない題"}) {
+            c.Type(IDC_EDIT_SERCH_TITLE, title);
+            c.Search();
+            PaintNow(dlg.m_hWnd);
+            Seen();
+        }
+        if (close == IDOK)
+            dlg.Send(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED));
+        else
+            dlg.Send(WM_SYSCOMMAND, SC_CLOSE);
+        PumpPending();
+        EXPECT_FALSE(dlg.IsWindowVisible());
+    };
+    rows.push_back({"search panel",
+                    {
+                        {"a search found, one not, closed by OK", [=, this] { search(IDOK); }},
+                        {"a search found, one not, closed by its close box", [=, this] { search(IDCANCEL); }},
+                    }});
+
+    // The panel's buttons.
+    rows.push_back(
+        {"presets",
+         {
+             {"made from a running window (its picture, a child framed), OK; the list cancelled",
+              [&] {
+                  Dialog(kPreSetListCaption, [&] { PressPanel(IDC_BUTTON_PRESET); }, [&](HWND list) {
+                      Dialog(kPreSetCaption, [&] { PressButton(list, IDC_BUTTON_PRESETADD); }, [&](HWND preset) {
+                          Dialog(kWinExSelCaption, [&] { PressButton(preset, IDC_BUTTON_RUNNINGWINDOW); },
+                                 [&](HWND running) {
+                                     ClickRow(running, IDC_LIST_WINEX, FirstTargetRow(running));
+                                     ClickRow(running, IDC_LIST_CHILD, 0);
+                                     Seen();
+                                     Close(running, IDOK);
+                                 });
+                          Close(preset, IDOK);
+                      });
+                      Close(list, IDCANCEL);
+                  });
+              }},
+             {"the running windows and the preset cancelled; the list OK",
+              [&] {
+                  Dialog(kPreSetListCaption, [&] { PressPanel(IDC_BUTTON_PRESET); }, [&](HWND list) {
+                      Dialog(kPreSetCaption, [&] { PressButton(list, IDC_BUTTON_PRESETADD); }, [&](HWND preset) {
+                          Dialog(kWinExSelCaption, [&] { PressButton(preset, IDC_BUTTON_RUNNINGWINDOW); },
+                                 [&](HWND running) {
+                                     ClickRow(running, IDC_LIST_WINEX, FirstTargetRow(running));
+                                     Close(running, IDCANCEL);
+                                 });
+                          Close(preset, IDCANCEL);
+                      });
+                      Close(list, IDOK);
+                  });
+              }},
+         }});
+
+    auto initialValues = [&](int close) {
+        Dialog("付箋初期値", [&] { PressPanel(IDC_BUTTON_INITIALMEMLET); }, [&](HWND dlg) {
+            Dialog(kColorCaption, [&] { PressButton(dlg, IDC_BUTTON_INI_COLOR); }, [&](HWND c) {
+                PressButton(c, IDC_RADIO_PICK_GREEN);
+                PressButton(c, IDC_RADIO_BK_BLUE);
+                Close(c, close);
+            });
+            Dialog(kTransCaption, [&] { PressButton(dlg, IDC_BUTTON_INI_TRANS); }, [&](HWND c) {
+                SetDlgItemTextW(c, IDC_EDIT_PERCENT, L"80");
+                Close(c, close);
+            });
+            Dialog("付箋初期サイズ設定", [&] { PressButton(dlg, IDC_BUTTON_INI_SIZE); }, [&](HWND c) {
+                SetDlgItemTextW(c, IDC_EDIT_INISIZE_HEIGHT, L"90");
+                Close(c, close);
+            });
+            Dialog("サイズ変更枠", [&] { PressButton(dlg, IDC_BUTTON_INI_FRAME); }, [&](HWND c) {
+                PressButton(c, IDC_RADIO_FRAME_ON);
+                Close(c, close);
+            });
+            FontDialog(dlg, close, [&] { PressButton(dlg, IDC_BUTTON_INI_FONT); });
+            PaintNow(dlg);
+            Close(dlg, close);
+        });
+    };
+    rows.push_back({"initial values",
+                    {
+                        {"colours, transparency, size, frame and font each changed by OK; OK",
+                         [=, this] { initialValues(IDOK); }},
+                        {"each cancelled; Cancel", [=, this] { initialValues(IDCANCEL); }},
+                    }});
+
+    auto properties = [&](int close) {
+        Dialog("プロパティ設定", [&] { PressPanel(IDC_BUTTON_PROPATY); }, [&](HWND dlg) {
+            PressButton(dlg, IDC_RADIO_PERIOD_20);
+            Close(dlg, close);
+        });
+    };
+    rows.push_back({"properties",
+                    {
+                        {"a period chosen, OK", [=, this] { properties(IDOK); }},
+                        {"a period chosen, Cancel", [=, this] { properties(IDCANCEL); }},
+                    }});
+
+    auto bodyText = [&](int close) {
+        Panel().SelectItem(RowOf(kClosed));
+        Dialog("本文編集", [&] { PressPanel(IDC_BUTTON_EDITTEXT); }, [&](HWND dlg) {
+            SetDlgItemTextW(dlg, IDC_EDIT_BODY, L"閉じた付箋");
+            Close(dlg, close);
+        });
+    };
+    rows.push_back({"body text",
+                    {
+                        {"typed, OK", [=, this] { bodyText(IDOK); }},
+                        {"typed, Cancel", [=, this] { bodyText(IDCANCEL); }},
+                    }});
+
+    // The window list with the picture of a row clicked; closed by OK on
+    // the window to, or by Cancel.
+    auto chooseWindow = [&](HWND shown, HWND to) {
+        return [=, this](HWND dlg) {
+            std::vector<HWND> listed = ListedWindows(dlg);
+            auto at = std::find(listed.begin(), listed.end(), shown);
+            EXPECT_NE(at, listed.end()) << "the window is not listed";
+            ClickRow(dlg, IDC_LIST_WINDOW, (int)(at - listed.begin()));
+            Seen();
+            if (to)
+                EXPECT_TRUE(ChooseWindow(dlg, to));
+            else
+                CancelDialog(dlg);
+        };
+    };
+    rows.push_back({"another window",
+                    {
+                        {"a window's picture, Cancel",
+                         [=, this] {
+                             Panel().SelectItem(RowOf(kOnSecond));
+                             Dialog(kWindowSelCaption, [&] { PressPanel(IDC_BUTTON_REPASTE); },
+                                    chooseWindow(m_first, nullptr));
+                         }},
+                        {"its own window chosen, OK",
+                         [=, this] {
+                             Panel().SelectItem(RowOf(kOnSecond));
+                             Dialog(kWindowSelCaption, [&] { PressPanel(IDC_BUTTON_REPASTE); },
+                                    chooseWindow(m_second, m_second));
+                             Tick();
+                             EXPECT_TRUE(NoteWin(kOnSecond));
+                         }},
+                    }});
+
+    auto matchFromPanel = [&](int close) {
+        Panel().SelectItem(RowOf(kOnFirst));
+        Dialog(kMatchCaption, [&] { PressPanel(IDC_BUTTON_MATCHCONDITION); }, [&](HWND dlg) {
+            if (close == IDCANCEL)
+                PressButton(dlg, IDC_CHECK_TITLEFULL);
+            Close(dlg, close);
+        });
+    };
+    rows.push_back({"match conditions from the panel",
+                    {
+                        {"the title in part, Cancel", [=, this] { matchFromPanel(IDCANCEL); }},
+                        {"untouched, OK", [=, this] { matchFromPanel(IDOK); }},
+                    }});
+
+    // The icon's menu.
+    rows.push_back({"window selection and paste",
+                    {
+                        {"a window's picture, Cancel",
+                         [=, this] {
+                             Dialog(kWindowSelCaption, [&] { m_main->Send(WM_COMMAND, ID_MENUITEM_SELECTPASTE); },
+                                    chooseWindow(m_first, nullptr));
+                         }},
+                        {"a window chosen, OK; the new note peeled off",
+                         [=, this] {
+                             const size_t notes = Fields(Panel()).m_MemletList.size();
+                             Dialog(kWindowSelCaption, [&] { m_main->Send(WM_COMMAND, ID_MENUITEM_SELECTPASTE); },
+                                    chooseWindow(m_second, m_second));
+                             Tick();
+                             ASSERT_EQ(notes + 1, Fields(Panel()).m_MemletList.size());
+                             CMemletData& pasted = Fields(Panel()).m_MemletList.front();
+                             ASSERT_TRUE(pasted.m_pMemletWin) << "the pasted note did not open";
+                             Seen();
+                             // Without text it goes without a question.
+                             SendMessageW(pasted.m_pMemletWin->m_hWnd, WM_COMMAND, ID_MENUITEM_DELETE, 0);
+                             PumpPending();
+                             EXPECT_EQ(notes, Fields(Panel()).m_MemletList.size());
+                         }},
+                    }});
+
+    rows.push_back({"export cache",
+                    {
+                        {"every note taken, saved to a file, cleared, hidden by Cancel",
+                         [&] {
+                             m_main->Send(WM_COMMAND, ID_MENUITEM_EXPORTSTACK);
+                             EXPECT_TRUE(m_main->m_ExportStackDlg.IsWindowVisible());
+                             PressIn(m_main->m_ExportStackDlg, IDC_BUTTON_GETALL);
+                             PaintNow(m_main->m_ExportStackDlg.m_hWnd);
+                             Seen();
+                             EXPECT_EQ(Fields(Panel()).m_MemletList.size(), m_main->m_ExportStackDlg.m_MemletList.size());
+                             PressIn(m_main->m_ExportStackDlg, IDC_BUTTON_SAVEFILE);
+                             PressIn(m_main->m_ExportStackDlg, IDC_BUTTON_CLEARDATA);
+                             m_main->m_ExportStackDlg.Send(WM_COMMAND, IDCANCEL);
+                             EXPECT_FALSE(m_main->m_ExportStackDlg.IsWindowVisible());
+                         }},
+                        {"shown, hidden by its close box",
+                         [&] {
+                             m_main->Send(WM_COMMAND, ID_MENUITEM_EXPORTSTACK);
+                             PaintNow(m_main->m_ExportStackDlg.m_hWnd);
+                             m_main->m_ExportStackDlg.Send(WM_SYSCOMMAND, SC_CLOSE);
+                             PumpPending();
+                             EXPECT_FALSE(m_main->m_ExportStackDlg.IsWindowVisible());
+                         }},
+                    }});
+    rows.push_back({"import cache",
+                    {
+                        {"the exported file opened, cleared, hidden by Cancel",
+                         [&] {
+                             m_main->Send(WM_COMMAND, ID_MENUITEM_INPORTSTACK);
+                             EXPECT_TRUE(m_main->m_InportStackDlg.IsWindowVisible());
+                             PressIn(m_main->m_InportStackDlg, IDC_BUTTON_OPENFILE);
+                             PaintNow(m_main->m_InportStackDlg.m_hWnd);
+                             Seen();
+                             EXPECT_EQ(Fields(Panel()).m_MemletList.size(), m_main->m_InportStackDlg.m_MemletList.size());
+                             PressIn(m_main->m_InportStackDlg, IDC_BUTTON_CLEARDATA);
+                             m_main->m_InportStackDlg.Send(WM_COMMAND, IDCANCEL);
+                             EXPECT_FALSE(m_main->m_InportStackDlg.IsWindowVisible());
+                         }},
+                        {"shown, hidden by its close box",
+                         [&] {
+                             m_main->Send(WM_COMMAND, ID_MENUITEM_INPORTSTACK);
+                             PaintNow(m_main->m_InportStackDlg.m_hWnd);
+                             m_main->m_InportStackDlg.Send(WM_SYSCOMMAND, SC_CLOSE);
+                             PumpPending();
+                             EXPECT_FALSE(m_main->m_InportStackDlg.IsWindowVisible());
+                         }},
+                    }});
+
+    rows.push_back({"pending list",
+                    {
+                        {"a note parked from its menu, shown with its count, taken back to the panel, hidden",
+                         [&] {
+                             NoteCommand(kOnSecond, ID_MENUITEM_PENDING);
+                             EXPECT_FALSE(Record(kOnSecond));
+                             m_main->Send(WM_COMMAND, ID_MENUITEM_PENDINGLIST);
+                             EXPECT_TRUE(m_main->m_PendingDlg.IsWindowVisible());
+                             ClickRow(m_main->m_PendingDlg.m_hWnd, IDC_LIST_PENDING, 0);
+                             PaintNow(m_main->m_PendingDlg.m_hWnd);
+                             Seen();
+                             PressIn(m_main->m_PendingDlg, IDC_BUTTON_ACTIVE);
+                             m_main->m_PendingDlg.Send(WM_COMMAND, IDCANCEL);
+                             EXPECT_FALSE(m_main->m_PendingDlg.IsWindowVisible());
+                             Tick();
+                             EXPECT_TRUE(NoteWin(kOnSecond)) << "the note did not come back";
+                         }},
+                    }});
+
+    auto versionBox = [&](int close) {
+        Watchdog watchdog;
+        CSteps steps({[&] {
+            HWND dlg = CDialog::InnermostModal();
+            if (!dlg || !dynamic_cast<CAboutDlg*>(CWnd::FromHandle(dlg)))
+                return false;
+            PaintNow(dlg);
+            Seen();
+            PostMessageW(dlg, WM_COMMAND, close, 0);
+            return true;
+        }});
+        m_main->Send(WM_SYSCOMMAND, IDM_ABOUTBOX);
+        EXPECT_TRUE(steps.Done()) << "the version box did not open";
+    };
+    rows.push_back({"version box",
+                    {
+                        {"OK", [=, this] { versionBox(IDOK); }},
+                        {"Cancel", [=, this] { versionBox(IDCANCEL); }},
+                    }});
+
+    // A note's menu.
+    // The radios clicked, the gradation on or off, then closed.
+    auto colours = [&](std::vector<int> clicks, bool gradation, int close) {
+        Dialog(kColorCaption, [&] { NoteCommand(kOnFirst, ID_MENUITEM_COLOR); }, [&](HWND dlg) {
+            for (int id : clicks)
+                PressButton(dlg, id);
+            if ((IsDlgButtonChecked(dlg, IDC_CHECK_GRADATION) == BST_CHECKED) != gradation)
+                PressButton(dlg, IDC_CHECK_GRADATION);
+            PaintNow(dlg);
+            Close(dlg, close);
+        });
+        if (CMemletWin* win = NoteWin(kOnFirst))
+            PaintNow(win->m_hWnd);
+    };
+    rows.push_back({"the note's colours and leader line",
+                    {
+                        {"another colour, gradation and the line, OK; the line taken away, OK",
+                         [=, this] {
+                             colours({IDC_RADIO_PICK_GREEN, IDC_RADIO_BK_BLUE, IDC_RADIO_ARROW_SHOW}, true, IDOK);
+                             CMemletWin* win = NoteWin(kOnFirst);
+                             EXPECT_TRUE(win && win->m_pArrowWin && win->m_editMemlet.m_nGradation)
+                                 << "no leader line or gradation";
+                             colours({IDC_RADIO_ARROW_NONE}, false, IDOK);
+                         }},
+                        {"another colour, Cancel", [=, this] { colours({IDC_RADIO_BK_BLUE}, true, IDCANCEL); }},
+                    }});
+
+    auto font = [&](int close) {
+        CMemletWin* win = NoteWin(kOnFirst);
+        ASSERT_TRUE(win);
+        FontDialog(win->m_hWnd, close, [&] { NoteCommand(kOnFirst, ID_MENUITEM_FONT); });
+    };
+    rows.push_back({"the note's font",
+                    {
+                        {"another face, OK", [=, this] { font(IDOK); }},
+                        {"another face, Cancel", [=, this] { font(IDCANCEL); }},
+                    }});
+
+    auto transparency = [&](int close) {
+        Dialog(kTransCaption, [&] { NoteCommand(kOnFirst, ID_MENUITEM_TRANS); }, [&](HWND dlg) {
+            SetDlgItemTextW(dlg, IDC_EDIT_PERCENT, L"80");
+            Close(dlg, close);
+        });
+    };
+    rows.push_back({"the note's transparency",
+                    {
+                        {"80 %, OK", [=, this] { transparency(IDOK); }},
+                        {"80 %, Cancel", [=, this] { transparency(IDCANCEL); }},
+                    }});
+
+    rows.push_back({"the note moved to another window",
+                    {
+                        {"a window's picture, Cancel",
+                         [=, this] {
+                             Dialog(kWindowSelCaption, [&] { NoteCommand(kOnFirst, ID_MENUITEM_MOVE); },
+                                    chooseWindow(m_second, nullptr));
+                         }},
+                        {"to another window, OK, and back, OK",
+                         [=, this] {
+                             for (HWND to : {m_second, m_first}) {
+                                 Dialog(kWindowSelCaption, [&] { NoteCommand(kOnFirst, ID_MENUITEM_MOVE); },
+                                        chooseWindow(to, to));
+                                 Tick();
+                                 ASSERT_TRUE(NoteWin(kOnFirst));
+                                 EXPECT_EQ(to, NoteWin(kOnFirst)->m_hWndTarget);
+                             }
+                         }},
+                    }});
+
+    auto matchFromNote = [&](int childClose, int close) {
+        Dialog(kMatchCaption, [&] { NoteCommand(kOnFirst, ID_MENUITEM_MATCH); }, [&](HWND dlg) {
+            Dialog(kChildSelCaption, [&] { PressButton(dlg, IDC_BUTTON_SELECTCHILD); }, [&](HWND child) {
+                ClickRow(child, IDC_LIST_CHILD, 0);
+                PaintNow(child);
+                Seen();
+                Close(child, childClose);
+            });
+            Close(dlg, close);
+        });
+    };
+    rows.push_back({"match conditions from the note",
+                    {
+                        {"a child chosen in the window's picture, OK; Cancel", [=, this] { matchFromNote(IDOK, IDCANCEL); }},
+                        {"the child's choice cancelled; OK", [=, this] { matchFromNote(IDCANCEL, IDOK); }},
+                    }});
+    return rows;
+}
+
+TEST_F(ProgramWindowsHeld, EveryWindowWorkedAgainHoldsNothingMore) {
+    FillWineDcCache();
+    std::vector<Row> rows = Rows();
+    // The first round fills what fills once: caches of the system's and of
+    // the program's (icons of the window lists, fonts of the notes).
+    for (Row& row : rows)
+        for (Step& step : row.steps) {
+            SCOPED_TRACE(std::string("warm-up: ") + row.name + ": " + step.name);
+            step.run();
+        }
+    ASSERT_FALSE(HasFailure());
+
+    printf("%-40s %-28s %-28s %-28s\n", "", "before", "while open (most)", "after");
+    for (Row& row : rows) {
+        const HeldObjects first = Count();
+        m_seen = first;
+        for (Step& step : row.steps) {
+            SCOPED_TRACE(std::string(row.name) + ": " + step.name);
+            const HeldObjects before = Count();
+            step.run();
+            EXPECT_EQ(before, Count()) << row.name << ": before and after \"" << step.name << "\"";
+        }
+        const HeldObjects last = Count();
+        printf("%-40s %5d GDI objects, %3d windows  %5d GDI objects, %3d windows  %5d GDI objects, %3d windows\n",
+               row.name, first.gdi, first.windows, m_seen.gdi, m_seen.windows, last.gdi, last.windows);
+    }
+}
+
+}  // namespace
