@@ -22,6 +22,7 @@
 #include "app/TesselinDlg.h"
 #include "framework/FileDialog.h"
 #include "framework/MFCButton.h"
+#include "framework/MessageBox.h"
 #include "framework/ModalScript.h"
 #include "framework/ProcessObjects.h"
 #include "framework/TestWindows.h"
@@ -54,6 +55,12 @@ constexpr POINT kOffEveryWindow{1275, 4};
 
 std::wstring g_nextFile;
 
+// A box the test does not open itself is a failure of the step it came in.
+int UnexpectedBox(const std::string& text, UINT) {
+    ADD_FAILURE() << "a box: " << text;
+    return IDNO;
+}
+
 // The file dialogs of the export and import caches give the next file.
 bool GiveNextFile(const CFileDialogArgs&, std::wstring& path) {
     path = g_nextFile;
@@ -79,6 +86,7 @@ protected:
 
     void SetUp() override {
         PanelTest::SetUp();
+        SetMessageBoxHook(UnexpectedBox);
         SetFileDialogHook(GiveNextFile);
         g_nextFile = m_folder.File(L"書き出し.qvx");
         ASSERT_NO_FATAL_FAILURE(MakeTargets());
@@ -184,6 +192,18 @@ protected:
         return d ? d->m_pMemletWin : nullptr;
     }
 
+    // The note pasted last, open and without text, peeled off: without text
+    // it goes without a question.
+    void PeelOffNewest() {
+        CMemletData& pasted = Fields(Panel()).m_MemletList.front();
+        ASSERT_TRUE(pasted.m_pMemletWin) << "the pasted note did not open";
+        ASSERT_EQ("", pasted.m_strText);
+        PaintNow(pasted.m_pMemletWin->m_hWnd);
+        Seen();
+        SendMessageW(pasted.m_pMemletWin->m_hWnd, WM_COMMAND, ID_MENUITEM_DELETE, 0);
+        PumpPending();
+    }
+
     // A command of a note's menu, as the menu gives it once it has closed.
     void NoteCommand(const char* text, int id) {
         CMemletWin* win = NoteWin(text);
@@ -254,6 +274,25 @@ protected:
         EXPECT_TRUE(steps.Done()) << "the font dialog did not open";
     }
 
+    // A question in the system's real message box, raised by open() and
+    // answered by id.
+    void RealBox(const char* caption, int id, std::function<void()> open) {
+        SetMessageBoxHook(nullptr);
+        Watchdog watchdog;
+        CSteps steps({[&] {
+            HWND box = WindowWithCaption(caption);
+            if (!box)
+                return false;
+            PaintNow(box);
+            Seen();
+            PostMessageW(box, WM_COMMAND, id, 0);
+            return true;
+        }});
+        open();
+        EXPECT_TRUE(steps.Done()) << "no box \"" << caption << "\" opened";
+        SetMessageBoxHook(UnexpectedBox);
+    }
+
     // The panel's buttons and the main window's, which paint themselves.
     std::vector<CMFCButton*> DrawnButtons() {
         std::vector<CMFCButton*> found;
@@ -265,22 +304,31 @@ protected:
     }
 
     // The cursor on each enabled button until it shows the mouse over it,
-    // then off every window until it no longer does.
+    // then off every window until it no longer does: first with an open
+    // note's row chosen, then with a closed note's, on the buttons that only
+    // this one enables.
     void MouseAcrossButtons() {
         std::vector<CMFCButton*> buttons = DrawnButtons();
         EXPECT_GE(buttons.size(), 15u);
-        for (CMFCButton* b : buttons) {
-            if (!b->IsWindowVisible() || !b->IsWindowEnabled())
-                continue;
-            RECT r = b->GetWindowRect();
-            POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-            EXPECT_TRUE(HoldCursorUntil(centre, [&] { return b->IsHighlighted(); }))
-                << "the button \"" << b->GetText() << "\" at " << centre.x << "," << centre.y << " did not light up";
-            PaintNow(b->m_hWnd);
-            Seen();
-            EXPECT_TRUE(HoldCursorUntil(kOffEveryWindow, [&] { return !b->IsHighlighted(); }))
-                << "the button \"" << b->GetText() << "\" stayed lit";
-            PaintNow(b->m_hWnd);
+        std::vector<CMFCButton*> lit;
+        for (const char* row : {kOnFirst, kClosed}) {
+            Panel().SelectItem(RowOf(row));
+            PaintNow(m_main->m_hWnd);
+            for (CMFCButton* b : buttons) {
+                if (!b->IsWindowVisible() || !b->IsWindowEnabled() || std::count(lit.begin(), lit.end(), b))
+                    continue;
+                lit.push_back(b);
+                RECT r = b->GetWindowRect();
+                POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+                EXPECT_TRUE(HoldCursorUntil(centre, [&] { return b->IsHighlighted(); }))
+                    << "the button \"" << b->GetText() << "\" at " << centre.x << "," << centre.y
+                    << " did not light up";
+                PaintNow(b->m_hWnd);
+                Seen();
+                EXPECT_TRUE(HoldCursorUntil(kOffEveryWindow, [&] { return !b->IsHighlighted(); }))
+                    << "the button \"" << b->GetText() << "\" stayed lit";
+                PaintNow(b->m_hWnd);
+            }
         }
     }
 
@@ -306,19 +354,13 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
 
     rows.push_back({"main window and its panel",
                     {
-                        {"the mouse across every button, an open note's row chosen",
-                         [&] {
-                             Panel().SelectItem(RowOf(kOnFirst));
-                             MouseAcrossButtons();
-                         }},
-                        {"the mouse across every button, a closed note's row chosen",
-                         [&] {
-                             Panel().SelectItem(RowOf(kClosed));
-                             MouseAcrossButtons();
-                         }},
-                        {"every button pressed and let go",
+                        {"the mouse across every button, with an open and a closed note's row chosen",
+                         [&] { MouseAcrossButtons(); }},
+                        {"every button given the focus, pressed and let go",
                          [&] {
                              for (CMFCButton* b : DrawnButtons()) {
+                                 if (b->IsWindowVisible() && b->IsWindowEnabled())
+                                     SetFocus(b->m_hWnd);
                                  b->Send(BM_SETSTATE, TRUE);
                                  PaintNow(b->m_hWnd);
                                  Seen();
@@ -508,27 +550,46 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                         {"untouched, OK", [=, this] { matchFromPanel(IDOK); }},
                     }});
 
-    // The icon's menu.
-    rows.push_back({"window selection and paste",
+    rows.push_back({"deleting from the panel",
                     {
-                        {"a window's picture, Cancel",
+                        {"one note's question answered No",
+                         [=, this] {
+                             Panel().SelectItem(RowOf(kOnFirst));
+                             RealBox("Corvana", IDNO, [&] { PressPanel(IDC_BUTTON_DELETE); });
+                             EXPECT_TRUE(NoteWin(kOnFirst));
+                         }},
+                        {"every note's question answered No",
+                         [=, this] {
+                             RealBox("Corvana", IDNO, [&] { PressPanel(IDC_BUTTON_DELETEALL); });
+                             EXPECT_TRUE(NoteWin(kOnFirst));
+                         }},
+                    }});
+
+    // The icon's menu.
+    rows.push_back({"pastes from the icon's menu",
+                    {
+                        {"on the desktop; the new note peeled off",
+                         [=, this] {
+                             const size_t notes = Fields(Panel()).m_MemletList.size();
+                             m_main->Send(WM_COMMAND, ID_MENUITEM_PASTEDESKTOP);
+                             Tick();
+                             ASSERT_EQ(notes + 1, Fields(Panel()).m_MemletList.size());
+                             PeelOffNewest();
+                             EXPECT_EQ(notes, Fields(Panel()).m_MemletList.size());
+                         }},
+                        {"a window chosen from the list, its picture, Cancel",
                          [=, this] {
                              Dialog(kWindowSelCaption, [&] { m_main->Send(WM_COMMAND, ID_MENUITEM_SELECTPASTE); },
                                     chooseWindow(m_first, nullptr));
                          }},
-                        {"a window chosen, OK; the new note peeled off",
+                        {"a window chosen from the list, OK; the new note peeled off",
                          [=, this] {
                              const size_t notes = Fields(Panel()).m_MemletList.size();
                              Dialog(kWindowSelCaption, [&] { m_main->Send(WM_COMMAND, ID_MENUITEM_SELECTPASTE); },
                                     chooseWindow(m_second, m_second));
                              Tick();
                              ASSERT_EQ(notes + 1, Fields(Panel()).m_MemletList.size());
-                             CMemletData& pasted = Fields(Panel()).m_MemletList.front();
-                             ASSERT_TRUE(pasted.m_pMemletWin) << "the pasted note did not open";
-                             Seen();
-                             // Without text it goes without a question.
-                             SendMessageW(pasted.m_pMemletWin->m_hWnd, WM_COMMAND, ID_MENUITEM_DELETE, 0);
-                             PumpPending();
+                             PeelOffNewest();
                              EXPECT_EQ(notes, Fields(Panel()).m_MemletList.size());
                          }},
                     }});
@@ -597,6 +658,19 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                              EXPECT_FALSE(m_main->m_PendingDlg.IsWindowVisible());
                              Tick();
                              EXPECT_TRUE(NoteWin(kOnSecond)) << "the note did not come back";
+                         }},
+                    }});
+
+    rows.push_back({"manual save",
+                    {
+                        {"the writing window shown and hidden, the files written, the notes open again",
+                         [&] {
+                             m_main->Send(WM_COMMAND, ID_MENUITEM_SAVE);
+                             PumpPending();
+                             EXPECT_FALSE(m_main->m_WriteMsgDlg.IsWindowVisible());
+                             Tick();
+                             for (const char* open : {kOnFirst, kOnSecond, kOnDesktop})
+                                 EXPECT_TRUE(NoteWin(open)) << open << " did not open again";
                          }},
                     }});
 
@@ -700,6 +774,15 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
             Close(dlg, close);
         });
     };
+    rows.push_back({"the note peeled off",
+                    {
+                        {"the question answered No",
+                         [=, this] {
+                             RealBox("確認", IDNO, [&] { NoteCommand(kOnFirst, ID_MENUITEM_DELETE); });
+                             EXPECT_TRUE(NoteWin(kOnFirst));
+                         }},
+                    }});
+
     rows.push_back({"match conditions from the note",
                     {
                         {"a child chosen in the window's picture, OK; Cancel", [=, this] { matchFromNote(IDOK, IDCANCEL); }},
