@@ -3,7 +3,8 @@
 corvana_test(held_tests
   SOURCES framework/TestWindows.cpp framework/TargetProcess.cpp framework/ModalScript.cpp
           framework/ProcessObjects.cpp panel/PanelFixture.cpp match/MatchFixture.cpp dialogs/PreviewWindows.cpp framework/Pixels.cpp
-          notemenu/Steps.cpp note/Mouse.cpp search/SearchControls.cpp held/ProgramWindowsHeldTest.cpp
+          notemenu/Steps.cpp note/Mouse.cpp search/SearchControls.cpp text/ShownTip.cpp
+          held/ProgramWindowsHeldTest.cpp
   RESOURCES held/HeldTest.rc
   TIMEOUT 240)
 add_dependencies(held_tests corvana_targets)

@@ -35,6 +35,7 @@
 #include "panel/PanelTimers.h"
 #include "res/resource.h"
 #include "search/SearchControls.h"
+#include "text/ShownTip.h"
 
 namespace {
 
@@ -493,14 +494,21 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
     auto bodyText = [&](int close) {
         Panel().SelectItem(RowOf(kClosed));
         Dialog("本文編集", [&] { PressPanel(IDC_BUTTON_EDITTEXT); }, [&](HWND dlg) {
-            SetDlgItemTextW(dlg, IDC_EDIT_BODY, L"閉じた付箋");
+            // What code page 932 lacks is left out, and a balloon tip says so.
+            HWND field = GetDlgItem(dlg, IDC_EDIT_BODY);
+            SetWindowTextW(field, L"");
+            if (PutOnClipboard(field, L"閉じた\U0001F600付箋"))
+                SendMessageW(field, WM_PASTE, 0, 0);
+            EXPECT_TRUE(PumpUntil([] { return ShownTip() != nullptr; })) << "no balloon tip";
+            EXPECT_EQ(kClosed, ItemText(dlg, IDC_EDIT_BODY));
+            Seen();
             Close(dlg, close);
         });
     };
     rows.push_back({"body text",
                     {
-                        {"typed, OK", [=, this] { bodyText(IDOK); }},
-                        {"typed, Cancel", [=, this] { bodyText(IDCANCEL); }},
+                        {"pasted with a character left out, OK", [=, this] { bodyText(IDOK); }},
+                        {"pasted with a character left out, Cancel", [=, this] { bodyText(IDCANCEL); }},
                     }});
 
     // The window list with the picture of a row clicked; closed by OK on

@@ -76,23 +76,7 @@ LRESULT CALLBACK SeeTitles(int code, WPARAM wp, LPARAM lp) {
 }
 const HHOOK g_titleHook = SetWindowsHookExW(WH_CALLWNDPROC, SeeTitles, nullptr, GetCurrentThreadId());
 
-BOOL CALLBACK FindTip(HWND hwnd, LPARAM lp) {
-    wchar_t cls[64] = {};
-    GetClassNameW(hwnd, cls, 64);
-    if (IsWindowVisible(hwnd) && _wcsicmp(cls, TOOLTIPS_CLASSW) == 0) {
-        *(HWND*)lp = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 }  // namespace
-
-HWND ShownTip() {
-    HWND tip = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), FindTip, (LPARAM)&tip);
-    return tip;
-}
 
 std::wstring TipTitle(HWND tip) {
     wchar_t buf[256] = {};

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "text/ShownTip.h"
+
 // Keys of the keyboard, one for each UTF-16 unit (KEYEVENTF_UNICODE),
 // through the system's input queue into the field, which gets the focus.
 void TypeKeys(HWND field, const std::wstring& text);
@@ -17,7 +19,6 @@ void Compose(HWND field, const std::wstring& text);
 // False when the watchdog broke the wait.
 bool Settle(HWND field);
 
-// The balloon tip on the screen: a visible tooltip of this thread, or null.
-HWND ShownTip();
+// The balloon tip's title and text.
 std::wstring TipTitle(HWND tip);
 std::wstring TipText(HWND tip);
