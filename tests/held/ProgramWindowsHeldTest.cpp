@@ -15,11 +15,13 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AboutDlg.h"
 #include "app/TesselinDlg.h"
+#include "framework/CurrentFolder.h"
 #include "framework/FileDialog.h"
 #include "framework/MFCButton.h"
 #include "framework/MessageBox.h"
@@ -72,7 +74,7 @@ bool GiveNextFile(const CFileDialogArgs&, std::wstring& path) {
 void PaintNow(HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
 struct Step {
-    const char* name;
+    std::string name;
     std::function<void()> run;
 };
 
@@ -91,11 +93,7 @@ protected:
         SetFileDialogHook(GiveNextFile);
         g_nextFile = m_folder.File(L"書き出し.qvx");
         ASSERT_NO_FATAL_FAILURE(MakeTargets());
-        // The main window takes its files from the current folder.
-        char before[MAX_PATH];
-        GetCurrentDirectoryA(MAX_PATH, before);
-        m_before = before;
-        SetCurrentDirectoryW(m_folder.Path().c_str());
+        m_current.emplace(m_folder.Path());
         m_main = std::make_unique<CTesselinDlg>();
         ASSERT_TRUE(m_main->Create(nullptr));
         // The tracking ticks come from the test, so that nothing changes
@@ -114,7 +112,7 @@ protected:
                 m_main->DestroyWindow();
             m_main.reset();
         }
-        SetCurrentDirectoryA(m_before.c_str());
+        m_current.reset();
         SetFileDialogHook(nullptr);
         PanelTest::TearDown();
     }
@@ -341,9 +339,43 @@ protected:
         return at == titles.end() ? -1 : (int)(at - titles.begin());
     }
 
+    // A cache from the icon's menu: shown, filled with every note by one
+    // button and worked by others, cleared and hidden by Cancel; then shown
+    // and hidden by its close box.
+    template <class Cache>
+    Row CacheRow(const char* name, const char* work, int command, Cache& cache, int fill, std::vector<int> then) {
+        return Row{name,
+                   {
+                       {std::string(work) + ", cleared, hidden by Cancel",
+                        [=, this, &cache] {
+                            m_main->Send(WM_COMMAND, command);
+                            EXPECT_TRUE(cache.IsWindowVisible());
+                            PressIn(cache, fill);
+                            PaintNow(cache.m_hWnd);
+                            Seen();
+                            EXPECT_EQ(Fields(Panel()).m_MemletList.size(), cache.m_MemletList.size());
+                            for (int id : then) {
+                                PressIn(cache, id);
+                                PaintNow(cache.m_hWnd);
+                            }
+                            PressIn(cache, IDC_BUTTON_CLEARDATA);
+                            cache.Send(WM_COMMAND, IDCANCEL);
+                            EXPECT_FALSE(cache.IsWindowVisible());
+                        }},
+                       {"shown, hidden by its close box",
+                        [=, this, &cache] {
+                            m_main->Send(WM_COMMAND, command);
+                            PaintNow(cache.m_hWnd);
+                            cache.Send(WM_SYSCOMMAND, SC_CLOSE);
+                            PumpPending();
+                            EXPECT_FALSE(cache.IsWindowVisible());
+                        }},
+                   }};
+    }
+
     std::vector<Row> Rows();
 
-    std::string m_before;
+    std::optional<CCurrentFolder> m_current;
     std::unique_ptr<CTesselinDlg> m_main;
     HWND m_first = nullptr;
     HWND m_second = nullptr;
@@ -602,53 +634,10 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                          }},
                     }});
 
-    rows.push_back({"export cache",
-                    {
-                        {"every note taken, saved to a file, cleared, hidden by Cancel",
-                         [&] {
-                             m_main->Send(WM_COMMAND, ID_MENUITEM_EXPORTSTACK);
-                             EXPECT_TRUE(m_main->m_ExportStackDlg.IsWindowVisible());
-                             PressIn(m_main->m_ExportStackDlg, IDC_BUTTON_GETALL);
-                             PaintNow(m_main->m_ExportStackDlg.m_hWnd);
-                             Seen();
-                             EXPECT_EQ(Fields(Panel()).m_MemletList.size(), m_main->m_ExportStackDlg.m_MemletList.size());
-                             PressIn(m_main->m_ExportStackDlg, IDC_BUTTON_SAVEFILE);
-                             PressIn(m_main->m_ExportStackDlg, IDC_BUTTON_CLEARDATA);
-                             m_main->m_ExportStackDlg.Send(WM_COMMAND, IDCANCEL);
-                             EXPECT_FALSE(m_main->m_ExportStackDlg.IsWindowVisible());
-                         }},
-                        {"shown, hidden by its close box",
-                         [&] {
-                             m_main->Send(WM_COMMAND, ID_MENUITEM_EXPORTSTACK);
-                             PaintNow(m_main->m_ExportStackDlg.m_hWnd);
-                             m_main->m_ExportStackDlg.Send(WM_SYSCOMMAND, SC_CLOSE);
-                             PumpPending();
-                             EXPECT_FALSE(m_main->m_ExportStackDlg.IsWindowVisible());
-                         }},
-                    }});
-    rows.push_back({"import cache",
-                    {
-                        {"the exported file opened, cleared, hidden by Cancel",
-                         [&] {
-                             m_main->Send(WM_COMMAND, ID_MENUITEM_INPORTSTACK);
-                             EXPECT_TRUE(m_main->m_InportStackDlg.IsWindowVisible());
-                             PressIn(m_main->m_InportStackDlg, IDC_BUTTON_OPENFILE);
-                             PaintNow(m_main->m_InportStackDlg.m_hWnd);
-                             Seen();
-                             EXPECT_EQ(Fields(Panel()).m_MemletList.size(), m_main->m_InportStackDlg.m_MemletList.size());
-                             PressIn(m_main->m_InportStackDlg, IDC_BUTTON_CLEARDATA);
-                             m_main->m_InportStackDlg.Send(WM_COMMAND, IDCANCEL);
-                             EXPECT_FALSE(m_main->m_InportStackDlg.IsWindowVisible());
-                         }},
-                        {"shown, hidden by its close box",
-                         [&] {
-                             m_main->Send(WM_COMMAND, ID_MENUITEM_INPORTSTACK);
-                             PaintNow(m_main->m_InportStackDlg.m_hWnd);
-                             m_main->m_InportStackDlg.Send(WM_SYSCOMMAND, SC_CLOSE);
-                             PumpPending();
-                             EXPECT_FALSE(m_main->m_InportStackDlg.IsWindowVisible());
-                         }},
-                    }});
+    rows.push_back(CacheRow("export cache", "every note taken, saved to a file", ID_MENUITEM_EXPORTSTACK,
+                            m_main->m_ExportStackDlg, IDC_BUTTON_GETALL, {IDC_BUTTON_SAVEFILE}));
+    rows.push_back(CacheRow("import cache", "the exported file opened", ID_MENUITEM_INPORTSTACK,
+                            m_main->m_InportStackDlg, IDC_BUTTON_OPENFILE, {}));
 
     rows.push_back({"pending list",
                     {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/TesselinDlg.h"
+#include "framework/CurrentFolder.h"
 #include "framework/MessageBox.h"
 #include "framework/TestWindows.h"
 #include "note/Mouse.h"
@@ -33,11 +35,7 @@ protected:
     void SetUp() override {
         g_boxes.clear();
         SetMessageBoxHook(RecordBox);
-        // The main window takes its files from the current folder.
-        char before[MAX_PATH];
-        GetCurrentDirectoryA(MAX_PATH, before);
-        m_before = before;
-        SetCurrentDirectoryW(m_folder.Path().c_str());
+        m_current.emplace(m_folder.Path());
         m_main = std::make_unique<CTesselinDlg>();
         ASSERT_TRUE(m_main->Create(nullptr));
         m_main->ShowMainWindow(1);
@@ -48,7 +46,7 @@ protected:
         if (m_main && m_main->IsWindow())
             m_main->DestroyWindow();
         m_main.reset();
-        SetCurrentDirectoryA(m_before.c_str());
+        m_current.reset();
         SetMessageBoxHook(nullptr);
         EXPECT_TRUE(g_boxes.empty()) << "first box: " << (g_boxes.empty() ? "" : g_boxes[0]);
     }
@@ -86,7 +84,7 @@ protected:
     }
 
     TempFolder m_folder;
-    std::string m_before;
+    std::optional<CCurrentFolder> m_current;
     std::unique_ptr<CTesselinDlg> m_main;
 };
 
