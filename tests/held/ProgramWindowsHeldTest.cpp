@@ -339,6 +339,11 @@ protected:
         return at == titles.end() ? -1 : (int)(at - titles.begin());
     }
 
+    // The same work twice, its dialogs closed by OK, then by Cancel.
+    static Row OkAndCancel(const char* name, const std::string& work, std::function<void(int close)> run) {
+        return Row{name, {{work + ", OK", [=] { run(IDOK); }}, {work + ", Cancel", [=] { run(IDCANCEL); }}}};
+    }
+
     // A cache from the icon's menu: shown, filled with every note by one
     // button and worked by others, cleared and hidden by Cancel; then shown
     // and hidden by its close box.
@@ -445,40 +450,28 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                     }});
 
     // The panel's buttons.
-    rows.push_back(
-        {"presets",
-         {
-             {"made from a running window (its picture, a child framed), OK; the list cancelled",
-              [&] {
-                  Dialog(kPreSetListCaption, [&] { PressPanel(IDC_BUTTON_PRESET); }, [&](HWND list) {
-                      Dialog(kPreSetCaption, [&] { PressButton(list, IDC_BUTTON_PRESETADD); }, [&](HWND preset) {
-                          Dialog(kWinExSelCaption, [&] { PressButton(preset, IDC_BUTTON_RUNNINGWINDOW); },
-                                 [&](HWND running) {
-                                     ClickRow(running, IDC_LIST_WINEX, FirstTargetRow(running));
-                                     ClickRow(running, IDC_LIST_CHILD, 0);
-                                     Seen();
-                                     Close(running, IDOK);
-                                 });
-                          Close(preset, IDOK);
-                      });
-                      Close(list, IDCANCEL);
-                  });
-              }},
-             {"the running windows and the preset cancelled; the list OK",
-              [&] {
-                  Dialog(kPreSetListCaption, [&] { PressPanel(IDC_BUTTON_PRESET); }, [&](HWND list) {
-                      Dialog(kPreSetCaption, [&] { PressButton(list, IDC_BUTTON_PRESETADD); }, [&](HWND preset) {
-                          Dialog(kWinExSelCaption, [&] { PressButton(preset, IDC_BUTTON_RUNNINGWINDOW); },
-                                 [&](HWND running) {
-                                     ClickRow(running, IDC_LIST_WINEX, FirstTargetRow(running));
-                                     Close(running, IDCANCEL);
-                                 });
-                          Close(preset, IDCANCEL);
-                      });
-                      Close(list, IDOK);
-                  });
-              }},
-         }});
+    // A preset made from a running window (its picture, a child framed in
+    // it): the running windows and the preset closed by inner, the list of
+    // presets by outer.
+    auto presets = [&](int inner, int outer) {
+        Dialog(kPreSetListCaption, [&] { PressPanel(IDC_BUTTON_PRESET); }, [&](HWND list) {
+            Dialog(kPreSetCaption, [&] { PressButton(list, IDC_BUTTON_PRESETADD); }, [&](HWND preset) {
+                Dialog(kWinExSelCaption, [&] { PressButton(preset, IDC_BUTTON_RUNNINGWINDOW); }, [&](HWND running) {
+                    ClickRow(running, IDC_LIST_WINEX, FirstTargetRow(running));
+                    ClickRow(running, IDC_LIST_CHILD, 0);
+                    Seen();
+                    Close(running, inner);
+                });
+                Close(preset, inner);
+            });
+            Close(list, outer);
+        });
+    };
+    rows.push_back({"presets",
+                    {
+                        {"made from a running window, OK; the list cancelled", [=, this] { presets(IDOK, IDCANCEL); }},
+                        {"made from a running window, cancelled; the list OK", [=, this] { presets(IDCANCEL, IDOK); }},
+                    }});
 
     auto initialValues = [&](int close) {
         Dialog("付箋初期値", [&] { PressPanel(IDC_BUTTON_INITIALMEMLET); }, [&](HWND dlg) {
@@ -504,12 +497,8 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
             Close(dlg, close);
         });
     };
-    rows.push_back({"initial values",
-                    {
-                        {"colours, transparency, size, frame and font each changed by OK; OK",
-                         [=, this] { initialValues(IDOK); }},
-                        {"each cancelled; Cancel", [=, this] { initialValues(IDCANCEL); }},
-                    }});
+    rows.push_back(OkAndCancel("initial values", "colours, transparency, size, frame and font each changed and closed",
+                               initialValues));
 
     auto properties = [&](int close) {
         Dialog("プロパティ設定", [&] { PressPanel(IDC_BUTTON_PROPATY); }, [&](HWND dlg) {
@@ -517,11 +506,7 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
             Close(dlg, close);
         });
     };
-    rows.push_back({"properties",
-                    {
-                        {"a period chosen, OK", [=, this] { properties(IDOK); }},
-                        {"a period chosen, Cancel", [=, this] { properties(IDCANCEL); }},
-                    }});
+    rows.push_back(OkAndCancel("properties", "a period chosen", properties));
 
     auto bodyText = [&](int close) {
         Panel().SelectItem(RowOf(kClosed));
@@ -537,11 +522,7 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
             Close(dlg, close);
         });
     };
-    rows.push_back({"body text",
-                    {
-                        {"pasted with a character left out, OK", [=, this] { bodyText(IDOK); }},
-                        {"pasted with a character left out, Cancel", [=, this] { bodyText(IDCANCEL); }},
-                    }});
+    rows.push_back(OkAndCancel("body text", "pasted with a character left out", bodyText));
 
     // The window list with the picture of a row clicked; closed by OK on
     // the window to, or by Cancel.
@@ -685,11 +666,7 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
         m_main->Send(WM_SYSCOMMAND, IDM_ABOUTBOX);
         EXPECT_TRUE(steps.Done()) << "the version box did not open";
     };
-    rows.push_back({"version box",
-                    {
-                        {"OK", [=, this] { versionBox(IDOK); }},
-                        {"Cancel", [=, this] { versionBox(IDCANCEL); }},
-                    }});
+    rows.push_back(OkAndCancel("version box", "shown", versionBox));
 
     // A note's menu.
     // The radios clicked, the gradation on or off, then closed.
@@ -723,11 +700,7 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
         ASSERT_TRUE(win);
         FontDialog(win->m_hWnd, close, [&] { NoteCommand(kOnFirst, ID_MENUITEM_FONT); });
     };
-    rows.push_back({"the note's font",
-                    {
-                        {"another face, OK", [=, this] { font(IDOK); }},
-                        {"another face, Cancel", [=, this] { font(IDCANCEL); }},
-                    }});
+    rows.push_back(OkAndCancel("the note's font", "another face", font));
 
     auto transparency = [&](int close) {
         Dialog(kTransCaption, [&] { NoteCommand(kOnFirst, ID_MENUITEM_TRANS); }, [&](HWND dlg) {
@@ -735,11 +708,7 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
             Close(dlg, close);
         });
     };
-    rows.push_back({"the note's transparency",
-                    {
-                        {"80 %, OK", [=, this] { transparency(IDOK); }},
-                        {"80 %, Cancel", [=, this] { transparency(IDCANCEL); }},
-                    }});
+    rows.push_back(OkAndCancel("the note's transparency", "80 %", transparency));
 
     rows.push_back({"the note moved to another window",
                     {
