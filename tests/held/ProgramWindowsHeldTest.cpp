@@ -56,7 +56,7 @@ const char kOnDesktop[] = "デスクトップの付箋";
 // right, the targets and the notes at the top left.
 constexpr POINT kOffEveryWindow{1275, 4};
 
-std::wstring g_nextFile;
+std::wstring g_cacheFile;
 
 // A box the test does not open itself is a failure of the step it came in.
 int UnexpectedBox(const std::string& text, UINT) {
@@ -64,10 +64,11 @@ int UnexpectedBox(const std::string& text, UINT) {
     return IDNO;
 }
 
-// The file dialogs of the export and import caches give the next file.
-bool GiveNextFile(const CFileDialogArgs&, std::wstring& path) {
-    path = g_nextFile;
-    return !path.empty();
+// The export cache's save dialog and the import cache's open dialog give
+// one file of the test's folder: the import opens what the export wrote.
+bool GiveCacheFile(const CFileDialogArgs&, std::wstring& path) {
+    path = g_cacheFile;
+    return true;
 }
 
 // What waits to be painted, painted now.
@@ -90,8 +91,8 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         SetMessageBoxHook(UnexpectedBox);
-        SetFileDialogHook(GiveNextFile);
-        g_nextFile = m_folder.File(L"書き出し.qvx");
+        SetFileDialogHook(GiveCacheFile);
+        g_cacheFile = m_folder.File(L"書き出し.qvx");
         ASSERT_NO_FATAL_FAILURE(MakeTargets());
         m_current.emplace(m_folder.Path());
         m_main = std::make_unique<CTesselinDlg>();
@@ -236,11 +237,12 @@ protected:
         m_seen.gdi = std::max(m_seen.gdi, now.gdi);
         m_seen.windows = std::max(m_seen.windows, now.windows);
     }
-    // A dialog opened by open(), worked and closed by script.
+    // A dialog opened by open(), painted, then worked and closed by script.
     void Dialog(const char* caption, std::function<void()> open, std::function<void(HWND)> script) {
         EXPECT_TRUE(OpenNested(caption, std::move(open), [&](HWND dlg) {
-            script(dlg);
+            PaintNow(dlg);
             Seen();
+            script(dlg);
         })) << caption << " did not open";
     }
     void Close(HWND dlg, int id) { PressButton(dlg, id); }
