@@ -451,10 +451,9 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                         {"a search found, one not, closed by its close box", [=, this] { search(IDCANCEL); }},
                     }});
 
-    // The panel's buttons.
-    // A preset made from a running window (its picture, a child framed in
-    // it): the running windows and the preset closed by inner, the list of
-    // presets by outer.
+    // The panel's buttons. A preset made from a running window (its picture,
+    // a child framed in it): the running windows and the preset closed by
+    // inner, the list of presets by outer.
     auto presets = [&](int inner, int outer) {
         Dialog(kPreSetListCaption, [&] { PressPanel(IDC_BUTTON_PRESET); }, [&](HWND list) {
             Dialog(kPreSetCaption, [&] { PressButton(list, IDC_BUTTON_PRESETADD); }, [&](HWND preset) {
