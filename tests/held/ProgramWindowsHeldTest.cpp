@@ -89,6 +89,7 @@ protected:
     ProgramWindowsHeld() { m_openInSetUp = false; }
 
     void SetUp() override {
+        GetCursorPos(&m_cursorBefore);
         PanelTest::SetUp();
         SetMessageBoxHook(UnexpectedBox);
         SetFileDialogHook(GiveCacheFile);
@@ -116,6 +117,10 @@ protected:
         m_current.reset();
         SetFileDialogHook(nullptr);
         PanelTest::TearDown();
+        // The cursor back where it was: with it left in the screen's top
+        // right corner, the icon's menu that the end-to-end tests open next
+        // took no keys in two runs of three.
+        EXPECT_TRUE(PlaceCursor(m_cursorBefore));
     }
 
     // Two windows of another program, the first with children a child
@@ -387,6 +392,7 @@ protected:
     HWND m_first = nullptr;
     HWND m_second = nullptr;
     HeldObjects m_seen;
+    POINT m_cursorBefore{};
 };
 
 std::vector<Row> ProgramWindowsHeld::Rows() {
