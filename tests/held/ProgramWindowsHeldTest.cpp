@@ -138,7 +138,8 @@ protected:
             const char* text;
             const char* className;
             int id, y;
-        } children[] = {{"了解", "Button", 101, 20}, {"本文の欄", "Edit", 102, 60}, {"見出し", "Static", 103, 100}};
+        } children[] = {
+            {"了解", "Button", 101, 20}, {"本文の欄", "Edit", 102, 60}, {"見出し", "Static", 103, 100}};
         for (const auto& c : children) {
             TargetArgs child;
             child.title = c.text;
@@ -736,6 +737,15 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                          }},
                     }});
 
+    rows.push_back({"the note peeled off",
+                    {
+                        {"the question answered No",
+                         [=, this] {
+                             RealBox("確認", IDNO, [&] { NoteCommand(kOnFirst, ID_MENUITEM_DELETE); });
+                             EXPECT_TRUE(NoteWin(kOnFirst));
+                         }},
+                    }});
+
     auto matchFromNote = [&](int childClose, int close) {
         Dialog(kMatchCaption, [&] { NoteCommand(kOnFirst, ID_MENUITEM_MATCH); }, [&](HWND dlg) {
             Dialog(kChildSelCaption, [&] { PressButton(dlg, IDC_BUTTON_SELECTCHILD); }, [&](HWND child) {
@@ -747,18 +757,10 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
             Close(dlg, close);
         });
     };
-    rows.push_back({"the note peeled off",
-                    {
-                        {"the question answered No",
-                         [=, this] {
-                             RealBox("確認", IDNO, [&] { NoteCommand(kOnFirst, ID_MENUITEM_DELETE); });
-                             EXPECT_TRUE(NoteWin(kOnFirst));
-                         }},
-                    }});
-
     rows.push_back({"match conditions from the note",
                     {
-                        {"a child chosen in the window's picture, OK; Cancel", [=, this] { matchFromNote(IDOK, IDCANCEL); }},
+                        {"a child chosen in the window's picture, OK; Cancel",
+                         [=, this] { matchFromNote(IDOK, IDCANCEL); }},
                         {"the child's choice cancelled; OK", [=, this] { matchFromNote(IDCANCEL, IDOK); }},
                     }});
     return rows;
