@@ -71,6 +71,7 @@ bool OpenIconMenu(HWND main) {
 }
 
 testing::AssertionResult ChooseFromMenu(DWORD pid, WORD end, int steps) {
+    constexpr DWORD kAgainMs = 5000;
     HWND menu = nullptr;
     if (!WaitFor([&] { return (menu = OpenMenuOf(pid)) != nullptr; }))
         return testing::AssertionFailure() << "no menu";
@@ -109,7 +110,13 @@ testing::AssertionResult ChooseFromMenu(DWORD pid, WORD end, int steps) {
                 return down ? now.top < item : height - now.bottom < item;
             return down ? now.top > was.top : now.top < was.top;
         };
-        if (!WaitFor(moved))
+        // Home and End land on one item however often they come: one that
+        // left no item highlighted at all was lost on the way, and is
+        // pressed again.
+        bool ok = WaitFor(moved, i == 0 ? kAgainMs : kWaitMs);
+        for (int again = 0; !ok && i == 0 && now.top < 0 && again < 2; again++)
+            ok = PressKeys({key}) && WaitFor(moved, kAgainMs);
+        if (!ok)
             return testing::AssertionFailure() << "key " << i + 1 << " of " << steps + 1
                                                << " did not move the highlight (" << Describe(was) << " before, "
                                                << Describe(now) << " after, of " << height << " rows; the menu "
