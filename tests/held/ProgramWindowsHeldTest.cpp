@@ -101,7 +101,7 @@ protected:
         // The tracking ticks come from the test, so that nothing changes
         // while a count is taken.
         ::KillTimer(Panel().m_hWnd, kTimerTracking);
-        Tick();
+        TickMain();
         ASSERT_NO_FATAL_FAILURE(MakeNotes());
         ShowMain();
     }
@@ -169,17 +169,16 @@ protected:
         Panel().InsertMemlet(note(NoteFor("もう無い窓"), kClosed, RECT{100, 400, 300, 460}));
         Panel().InsertMemlet(note(NoteFor("移動先の的"), kOnSecond, RECT{480, 160, 680, 220}));
         Panel().InsertMemlet(note(NoteFor("保持の的"), kOnFirst, RECT{220, 160, 420, 240}));
-        Tick();
+        TickMain();
         for (const char* open : {kOnFirst, kOnSecond, kOnDesktop})
             ASSERT_TRUE(NoteWin(open)) << open;
     }
 
     CControlDlg& Panel() { return m_main->m_ControlDlg; }
 
-    // One tick of the tracking timer, as the timer gives it.
-    void Tick() {
-        Panel().Send(WM_TIMER, kTimerTracking);
-        ::KillTimer(Panel().m_hWnd, kTimerTracking);
+    // One tick of the main window's tracking timer, and what it set off.
+    void TickMain() {
+        TrackingTick(Panel());
         PumpPending();
     }
 
@@ -217,8 +216,6 @@ protected:
         SendMessageW(win->m_hWnd, WM_COMMAND, id, 0);
         PumpPending();
     }
-    void PressPanel(int id) { Panel().Send(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)Panel().GetDlgItem(id)); }
-    void PressIn(CDialog& dlg, int id) { dlg.Send(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)dlg.GetDlgItem(id)); }
 
     // The main window as a double click on the icon shows it, painted.
     void ShowMain() {
@@ -251,7 +248,6 @@ protected:
             script(dlg);
         })) << caption << " did not open";
     }
-    void Close(HWND dlg, int id) { PressButton(dlg, id); }
 
     // The system's font dialog owned by owner, opened by open(): the first
     // face of its list chosen, then closed by id.
@@ -363,15 +359,15 @@ protected:
                         [=, this, &cache] {
                             m_main->Send(WM_COMMAND, command);
                             EXPECT_TRUE(cache.IsWindowVisible());
-                            PressIn(cache, fill);
+                            PressButton(cache.m_hWnd, fill);
                             PaintNow(cache.m_hWnd);
                             Seen();
                             EXPECT_EQ(Fields(Panel()).m_MemletList.size(), cache.m_MemletList.size());
                             for (int id : then) {
-                                PressIn(cache, id);
+                                PressButton(cache.m_hWnd, id);
                                 PaintNow(cache.m_hWnd);
                             }
-                            PressIn(cache, IDC_BUTTON_CLEARDATA);
+                            PressButton(cache.m_hWnd, IDC_BUTTON_CLEARDATA);
                             cache.Send(WM_COMMAND, IDCANCEL);
                             EXPECT_FALSE(cache.IsWindowVisible());
                         }},
@@ -462,17 +458,17 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
     // a child framed in it): the running windows and the preset closed by
     // inner, the list of presets by outer.
     auto presets = [&](int inner, int outer) {
-        Dialog(kPreSetListCaption, [&] { PressPanel(IDC_BUTTON_PRESET); }, [&](HWND list) {
+        Dialog(kPreSetListCaption, [&] { PressButton(Panel().m_hWnd, IDC_BUTTON_PRESET); }, [&](HWND list) {
             Dialog(kPreSetCaption, [&] { PressButton(list, IDC_BUTTON_PRESETADD); }, [&](HWND preset) {
                 Dialog(kWinExSelCaption, [&] { PressButton(preset, IDC_BUTTON_RUNNINGWINDOW); }, [&](HWND running) {
                     ClickRow(running, IDC_LIST_WINEX, FirstTargetRow(running));
                     ClickRow(running, IDC_LIST_CHILD, 0);
                     Seen();
-                    Close(running, inner);
+                    PressButton(running, inner);
                 });
-                Close(preset, inner);
+                PressButton(preset, inner);
             });
-            Close(list, outer);
+            PressButton(list, outer);
         });
     };
     rows.push_back({"presets",
@@ -482,43 +478,43 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                     }});
 
     auto initialValues = [&](int close) {
-        Dialog("付箋初期値", [&] { PressPanel(IDC_BUTTON_INITIALMEMLET); }, [&](HWND dlg) {
+        Dialog("付箋初期値", [&] { PressButton(Panel().m_hWnd, IDC_BUTTON_INITIALMEMLET); }, [&](HWND dlg) {
             Dialog(kColorCaption, [&] { PressButton(dlg, IDC_BUTTON_INI_COLOR); }, [&](HWND c) {
                 PressButton(c, IDC_RADIO_PICK_GREEN);
                 PressButton(c, IDC_RADIO_BK_BLUE);
-                Close(c, close);
+                PressButton(c, close);
             });
             Dialog(kTransCaption, [&] { PressButton(dlg, IDC_BUTTON_INI_TRANS); }, [&](HWND c) {
                 SetDlgItemTextW(c, IDC_EDIT_PERCENT, L"80");
-                Close(c, close);
+                PressButton(c, close);
             });
             Dialog("付箋初期サイズ設定", [&] { PressButton(dlg, IDC_BUTTON_INI_SIZE); }, [&](HWND c) {
                 SetDlgItemTextW(c, IDC_EDIT_INISIZE_HEIGHT, L"90");
-                Close(c, close);
+                PressButton(c, close);
             });
             Dialog("サイズ変更枠", [&] { PressButton(dlg, IDC_BUTTON_INI_FRAME); }, [&](HWND c) {
                 PressButton(c, IDC_RADIO_FRAME_ON);
-                Close(c, close);
+                PressButton(c, close);
             });
             FontDialog(dlg, close, [&] { PressButton(dlg, IDC_BUTTON_INI_FONT); });
             PaintNow(dlg);
-            Close(dlg, close);
+            PressButton(dlg, close);
         });
     };
     rows.push_back(OkAndCancel("initial values", "colours, transparency, size, frame and font each changed and closed",
                                initialValues));
 
     auto properties = [&](int close) {
-        Dialog("プロパティ設定", [&] { PressPanel(IDC_BUTTON_PROPATY); }, [&](HWND dlg) {
+        Dialog("プロパティ設定", [&] { PressButton(Panel().m_hWnd, IDC_BUTTON_PROPATY); }, [&](HWND dlg) {
             PressButton(dlg, IDC_RADIO_PERIOD_20);
-            Close(dlg, close);
+            PressButton(dlg, close);
         });
     };
     rows.push_back(OkAndCancel("properties", "a period chosen", properties));
 
     auto bodyText = [&](int close) {
         Panel().SelectItem(RowOf(kClosed));
-        Dialog("本文編集", [&] { PressPanel(IDC_BUTTON_EDITTEXT); }, [&](HWND dlg) {
+        Dialog("本文編集", [&] { PressButton(Panel().m_hWnd, IDC_BUTTON_EDITTEXT); }, [&](HWND dlg) {
             // What code page 932 lacks is left out, and a balloon tip says so.
             HWND field = GetDlgItem(dlg, IDC_EDIT_BODY);
             SetWindowTextW(field, L"");
@@ -527,7 +523,7 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
             EXPECT_TRUE(PumpUntil([] { return ShownTip() != nullptr; })) << "no balloon tip";
             EXPECT_EQ(kClosed, ItemText(dlg, IDC_EDIT_BODY));
             Seen();
-            Close(dlg, close);
+            PressButton(dlg, close);
         });
     };
     rows.push_back(OkAndCancel("body text", "pasted with a character left out", bodyText));
@@ -552,25 +548,25 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                         {"a window's picture, Cancel",
                          [=, this] {
                              Panel().SelectItem(RowOf(kOnSecond));
-                             Dialog(kWindowSelCaption, [&] { PressPanel(IDC_BUTTON_REPASTE); },
+                             Dialog(kWindowSelCaption, [&] { PressButton(Panel().m_hWnd, IDC_BUTTON_REPASTE); },
                                     chooseWindow(m_first, nullptr));
                          }},
                         {"its own window chosen, OK",
                          [=, this] {
                              Panel().SelectItem(RowOf(kOnSecond));
-                             Dialog(kWindowSelCaption, [&] { PressPanel(IDC_BUTTON_REPASTE); },
+                             Dialog(kWindowSelCaption, [&] { PressButton(Panel().m_hWnd, IDC_BUTTON_REPASTE); },
                                     chooseWindow(m_second, m_second));
-                             Tick();
+                             TickMain();
                              EXPECT_TRUE(NoteWin(kOnSecond));
                          }},
                     }});
 
     auto matchFromPanel = [&](int close) {
         Panel().SelectItem(RowOf(kOnFirst));
-        Dialog(kMatchCaption, [&] { PressPanel(IDC_BUTTON_MATCHCONDITION); }, [&](HWND dlg) {
+        Dialog(kMatchCaption, [&] { PressButton(Panel().m_hWnd, IDC_BUTTON_MATCHCONDITION); }, [&](HWND dlg) {
             if (close == IDCANCEL)
                 PressButton(dlg, IDC_CHECK_TITLEFULL);
-            Close(dlg, close);
+            PressButton(dlg, close);
         });
     };
     rows.push_back({"match conditions from the panel",
@@ -584,12 +580,12 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                         {"one note's question answered No",
                          [=, this] {
                              Panel().SelectItem(RowOf(kOnFirst));
-                             RealBox("Corvana", IDNO, [&] { PressPanel(IDC_BUTTON_DELETE); });
+                             RealBox("Corvana", IDNO, [&] { PressButton(Panel().m_hWnd, IDC_BUTTON_DELETE); });
                              EXPECT_TRUE(NoteWin(kOnFirst));
                          }},
                         {"every note's question answered No",
                          [=, this] {
-                             RealBox("Corvana", IDNO, [&] { PressPanel(IDC_BUTTON_DELETEALL); });
+                             RealBox("Corvana", IDNO, [&] { PressButton(Panel().m_hWnd, IDC_BUTTON_DELETEALL); });
                              EXPECT_TRUE(NoteWin(kOnFirst));
                          }},
                     }});
@@ -601,7 +597,7 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                          [=, this] {
                              const size_t notes = Fields(Panel()).m_MemletList.size();
                              m_main->Send(WM_COMMAND, ID_MENUITEM_PASTEDESKTOP);
-                             Tick();
+                             TickMain();
                              ASSERT_EQ(notes + 1, Fields(Panel()).m_MemletList.size());
                              PeelOffNewest();
                              EXPECT_EQ(notes, Fields(Panel()).m_MemletList.size());
@@ -616,7 +612,7 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                              const size_t notes = Fields(Panel()).m_MemletList.size();
                              Dialog(kWindowSelCaption, [&] { m_main->Send(WM_COMMAND, ID_MENUITEM_SELECTPASTE); },
                                     chooseWindow(m_second, m_second));
-                             Tick();
+                             TickMain();
                              ASSERT_EQ(notes + 1, Fields(Panel()).m_MemletList.size());
                              PeelOffNewest();
                              EXPECT_EQ(notes, Fields(Panel()).m_MemletList.size());
@@ -639,10 +635,10 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                              ClickRow(m_main->m_PendingDlg.m_hWnd, IDC_LIST_PENDING, 0);
                              PaintNow(m_main->m_PendingDlg.m_hWnd);
                              Seen();
-                             PressIn(m_main->m_PendingDlg, IDC_BUTTON_ACTIVE);
+                             PressButton(m_main->m_PendingDlg.m_hWnd, IDC_BUTTON_ACTIVE);
                              m_main->m_PendingDlg.Send(WM_COMMAND, IDCANCEL);
                              EXPECT_FALSE(m_main->m_PendingDlg.IsWindowVisible());
-                             Tick();
+                             TickMain();
                              EXPECT_TRUE(NoteWin(kOnSecond)) << "the note did not come back";
                          }},
                     }});
@@ -654,7 +650,7 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                              m_main->Send(WM_COMMAND, ID_MENUITEM_SAVE);
                              PumpPending();
                              EXPECT_FALSE(m_main->m_WriteMsgDlg.IsWindowVisible());
-                             Tick();
+                             TickMain();
                              for (const char* open : {kOnFirst, kOnSecond, kOnDesktop})
                                  EXPECT_TRUE(NoteWin(open)) << open << " did not open again";
                          }},
@@ -685,7 +681,7 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
             if ((IsDlgButtonChecked(dlg, IDC_CHECK_GRADATION) == BST_CHECKED) != gradation)
                 PressButton(dlg, IDC_CHECK_GRADATION);
             PaintNow(dlg);
-            Close(dlg, close);
+            PressButton(dlg, close);
         });
         if (CMemletWin* win = NoteWin(kOnFirst))
             PaintNow(win->m_hWnd);
@@ -713,7 +709,7 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
     auto transparency = [&](int close) {
         Dialog(kTransCaption, [&] { NoteCommand(kOnFirst, ID_MENUITEM_TRANS); }, [&](HWND dlg) {
             SetDlgItemTextW(dlg, IDC_EDIT_PERCENT, L"80");
-            Close(dlg, close);
+            PressButton(dlg, close);
         });
     };
     rows.push_back(OkAndCancel("the note's transparency", "80 %", transparency));
@@ -730,7 +726,7 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                              for (HWND to : {m_second, m_first}) {
                                  Dialog(kWindowSelCaption, [&] { NoteCommand(kOnFirst, ID_MENUITEM_MOVE); },
                                         chooseWindow(to, to));
-                                 Tick();
+                                 TickMain();
                                  ASSERT_TRUE(NoteWin(kOnFirst));
                                  EXPECT_EQ(to, NoteWin(kOnFirst)->m_hWndTarget);
                              }
@@ -752,9 +748,9 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                 ClickRow(child, IDC_LIST_CHILD, 0);
                 PaintNow(child);
                 Seen();
-                Close(child, childClose);
+                PressButton(child, childClose);
             });
-            Close(dlg, close);
+            PressButton(dlg, close);
         });
     };
     rows.push_back({"match conditions from the note",

@@ -90,10 +90,12 @@ void PanelTest::TearDown() {
     g_nIniHeight = 60;
 }
 
-void PanelTest::Tick() {
-    m_panel.Send(WM_TIMER, kTimerTracking);
-    m_panel.KillTimer(kTimerTracking);  // the tick arms it again
+void TrackingTick(CControlDlg& panel) {
+    panel.Send(WM_TIMER, kTimerTracking);
+    panel.KillTimer(kTimerTracking);  // the tick arms it again
 }
+
+void PanelTest::Tick() { TrackingTick(m_panel); }
 
 void PanelTest::ReleaseTick() { m_panel.Send(WM_TIMER, kTimerHotKeyRelease); }
 

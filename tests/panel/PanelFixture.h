@@ -61,6 +61,10 @@ protected:
     std::vector<HWND> m_targets;
 };
 
+// One tick of a panel's tracking timer, as the timer gives it; the timer
+// stays stopped.
+void TrackingTick(CControlDlg& panel);
+
 // Every note window of this thread closed, a record holding it or not
 // (one a failed test left behind).
 void CloseNoteWindows();
