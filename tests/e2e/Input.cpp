@@ -105,14 +105,24 @@ bool ClickAt(POINT pt, bool right) {
     return Send(inputs);
 }
 
-bool ClickUntil(POINT pt, const std::function<bool()>& done, DWORD waitMs) {
+// The input given, and again while done() does not hold within waitMs of
+// it, at most three times.
+static bool GiveUntil(const std::function<bool()>& give, const std::function<bool()>& done, DWORD waitMs) {
     for (int attempt = 0; attempt < 3; attempt++) {
-        if (!ClickAt(pt))
+        if (!give())
             return false;
         if (WaitFor(done, waitMs))
             return true;
     }
     return false;
+}
+
+bool ClickUntil(POINT pt, const std::function<bool()>& done, DWORD waitMs) {
+    return GiveUntil([pt] { return ClickAt(pt); }, done, waitMs);
+}
+
+bool PressKeyUntil(WORD key, const std::function<bool()>& done, DWORD waitMs) {
+    return GiveUntil([key] { return PressKeys({key}); }, done, waitMs);
 }
 
 // The keyboard focus of the thread that owns the window.

@@ -20,6 +20,9 @@ bool ClickAt(POINT pt, bool right = false);
 // waitMs of it, at most three times: under Wine a click is now and then not
 // delivered (right after keys, or right after a window came in front).
 bool ClickUntil(POINT pt, const std::function<bool()>& done, DWORD waitMs);
+// A key pressed, and again in the same way while done() does not hold: for
+// a key that lands on the same place however often it comes.
+bool PressKeyUntil(WORD key, const std::function<bool()>& done, DWORD waitMs);
 // Clicks into a field of another program's window until the field has the
 // keyboard focus (at most twice: on a loaded machine the first click into a
 // note just opened at the screen's edge was seen to leave the focus on the

@@ -96,8 +96,6 @@ testing::AssertionResult ChooseFromMenu(DWORD pid, WORD end, int steps) {
     CMenuHighlight was;
     for (int i = 0; i <= steps; i++) {
         const WORD key = i == 0 ? end : down ? VK_DOWN : VK_UP;
-        if (!PressKeys({key}))
-            return testing::AssertionFailure() << "key " << i + 1 << " not sent";
         CMenuHighlight now;
         // Home highlights the first item and End the last, none fitting
         // between it and the menu's edge; each arrow the next that way.
@@ -110,12 +108,16 @@ testing::AssertionResult ChooseFromMenu(DWORD pid, WORD end, int steps) {
                 return down ? now.top < item : height - now.bottom < item;
             return down ? now.top > was.top : now.top < was.top;
         };
-        // Home and End land on one item however often they come: one that
-        // left no item highlighted at all was lost on the way, and is
-        // pressed again.
-        bool ok = WaitFor(moved, i == 0 ? kAgainMs : kWaitMs);
-        for (int again = 0; !ok && i == 0 && now.top < 0 && again < 2; again++)
-            ok = PressKeys({key}) && WaitFor(moved, kAgainMs);
+        // Home and End land on one item however often they come: one lost on
+        // the way is pressed again. An arrow is pressed once.
+        bool ok = false;
+        if (i == 0) {
+            ok = PressKeyUntil(key, moved, kAgainMs);
+        } else {
+            if (!PressKeys({key}))
+                return testing::AssertionFailure() << "key " << i + 1 << " not sent";
+            ok = WaitFor(moved);
+        }
         if (!ok)
             return testing::AssertionFailure() << "key " << i + 1 << " of " << steps + 1
                                                << " did not move the highlight (" << Describe(was) << " before, "
