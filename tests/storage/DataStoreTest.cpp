@@ -4,6 +4,7 @@
 
 #include "StorageTestFiles.h"
 #include "StorageTestNotes.h"
+#include "framework/CurrentFolder.h"
 #include "panel/ControlDlg.h"
 #include "panel/ControlDlgTestAccess.h"
 #include "storage/MemletDataStore.h"
@@ -84,7 +85,7 @@ TEST(DataStoreTest, StoreLoadsBothFilesOfTheCurrentDirectory) {
                                                              Note("MEMLETITEM0", "一") + Note("MEMLETITEM1", "二")));
     ASSERT_TRUE(WriteBytes(folder.File(L"BriscoPendingList.ini"),
                            std::string(kHeaderStart) + "MEMLTENUM=1\r\n" + Note("MEMLETITEM0", "保留")));
-    CurrentDirectory cd(folder.Path());
+    CCurrentFolder cd(folder.Path());
     ASSERT_TRUE(cd.ok());
     CMemletDataStore store;
     EXPECT_EQ(folder.File(L"CorvanaData.ini"), store.m_strDataPath);
@@ -112,7 +113,7 @@ TEST(DataStoreTest, LoadingLeavesTheFilesAsTheyWere) {
     const uint64_t before = writeTime(data);
     Sleep(50);
     {
-        CurrentDirectory cd(folder.Path());
+        CCurrentFolder cd(folder.Path());
         ASSERT_TRUE(cd.ok());
         CMemletDataStore store;
         ASSERT_EQ(2u, store.m_MemletList.size());
@@ -131,7 +132,7 @@ TEST(DataStoreTest, LoadingLeavesTheFilesAsTheyWere) {
 
 TEST(DataStoreTest, StoreInAnEmptyFolderIsEmpty) {
     TempFolder folder;
-    CurrentDirectory cd(folder.Path());
+    CCurrentFolder cd(folder.Path());
     ASSERT_TRUE(cd.ok());
     CMemletDataStore store;
     EXPECT_TRUE(store.m_MemletList.empty());
@@ -153,7 +154,7 @@ TEST(DataStoreTest, PathsJoinTheFolderWithOneSeparator) {
         {cafe, cafe + L"\\CorvanaData.ini"},
     };
     for (const Case& c : cases) {
-        CurrentDirectory cd(c.dir);
+        CCurrentFolder cd(c.dir);
         ASSERT_TRUE(cd.ok()) << c.dir;
         CMemletDataStore store;
         EXPECT_EQ(c.expected, store.m_strDataPath);
@@ -168,7 +169,7 @@ TEST(DataStoreTest, FormatOneNotesReadBackWithTheDrivesKey) {
     Fields(panel).m_nVolumeSerial = (int)GetVolumeSerialNumberOf(Fields(panel).m_strDataPath);
     Fields(panel).m_MemletList = {FixedNote("一", "こんにちは、世界"), FixedNote("二", "abc")};
     ASSERT_EQ(1, panel.writeIniFile());
-    CurrentDirectory cd(folder.Path());
+    CCurrentFolder cd(folder.Path());
     ASSERT_TRUE(cd.ok());
     CMemletDataStore store;
     ASSERT_EQ(2u, store.m_MemletList.size());

@@ -87,18 +87,3 @@ public:
 private:
     std::wstring m_path;
 };
-
-// The store reads from the current directory; a test puts it back.
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const std::wstring& dir) {
-        GetCurrentDirectoryW(MAX_PATH, m_old);
-        m_ok = SetCurrentDirectoryW(dir.c_str()) != 0;
-    }
-    ~CurrentDirectory() { SetCurrentDirectoryW(m_old); }
-    bool ok() const { return m_ok; }
-
-private:
-    wchar_t m_old[MAX_PATH]{};
-    bool m_ok = false;
-};

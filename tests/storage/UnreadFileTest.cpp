@@ -11,6 +11,7 @@
 #include "StorageTestFiles.h"
 #include "app/UnreadFilesMessage.h"
 #include "dialogs/PendingDlg.h"
+#include "framework/CurrentFolder.h"
 #include "framework/Text.h"
 #include "panel/ControlDlg.h"
 #include "panel/ControlDlgTestAccess.h"
@@ -130,7 +131,7 @@ TEST(UnreadFileTest, AFileNotReadWholeIsCopiedAsFoundAndTheSaveWritesEveryNoteRe
             TempFolder folder;
             const std::wstring path = folder.File(std::wstring(stem) + L".ini");
             ASSERT_TRUE(WriteBytes(path, c.bytes));
-            CurrentDirectory cd(folder.Path());
+            CCurrentFolder cd(folder.Path());
             ASSERT_TRUE(cd.ok());
             CMemletDataStore store;
             const std::vector<CMemletData> read = pending ? store.m_PendingList : store.m_MemletList;
@@ -198,7 +199,7 @@ TEST(UnreadFileTest, AFileNotReadWholeIsCopiedAsFoundAndTheSaveWritesEveryNoteRe
 
 TEST(UnreadFileTest, AMissingFileIsNoDamage) {
     TempFolder folder;
-    CurrentDirectory cd(folder.Path());
+    CCurrentFolder cd(folder.Path());
     ASSERT_TRUE(cd.ok());
     CMemletDataStore store;
     EXPECT_TRUE(store.m_UnreadFiles.empty());
@@ -228,7 +229,7 @@ TEST(UnreadFileTest, AStartCopiesOnlyWhatTheNewestCopyDoesNotHold) {
     const std::wstring path = folder.File(L"CorvanaData.ini");
     const std::string first = Header("MEMLTENUM=1\r\n") + Note(0, "一") + Note(1, "二");
     const std::string second = first + Note(2, "三");
-    CurrentDirectory cd(folder.Path());
+    CCurrentFolder cd(folder.Path());
     ASSERT_TRUE(cd.ok());
     const std::wstring copy = StartFinding(path, first, false);
     for (int again = 0; again < 4; again++)
@@ -256,7 +257,7 @@ TEST(UnreadFileTest, AByteChangedWithoutChangingTheSizeGetsANewCopy) {
     // Over 64 KiB in a section the program does not read.
     const std::string found = Header("MEMLTENUM=1\r\n") + Note(0, "一") + "[FILLER]\r\nX=" +
                               std::string(100000, 'x') + "\r\n" + Note(1, "二") + Note(2, "三");
-    CurrentDirectory cd(folder.Path());
+    CCurrentFolder cd(folder.Path());
     ASSERT_TRUE(cd.ok());
     const struct {
         const char* where;
@@ -365,7 +366,7 @@ TEST(UnreadFileTest, BothFilesAreCopiedAndToldInOneMessage) {
     const std::string pending = Note(0, "保留");
     ASSERT_TRUE(WriteBytes(folder.File(L"CorvanaData.ini"), data));
     ASSERT_TRUE(WriteBytes(folder.File(L"BriscoPendingList.ini"), pending));
-    CurrentDirectory cd(folder.Path());
+    CCurrentFolder cd(folder.Path());
     ASSERT_TRUE(cd.ok());
     CMemletDataStore store;
     ASSERT_EQ(2u, store.m_UnreadFiles.size());
