@@ -8,6 +8,7 @@
 #include "e2e/ExtentUtl.h"
 #include "e2e/Input.h"
 #include "e2e/Menus.h"
+#include "framework/FontDialogFace.h"
 #include "framework/Text.h"
 #include "res/resource.h"
 
@@ -69,23 +70,6 @@ protected:
         return dlg;
     }
 };
-
-// The first face of the font dialog's list that is not face; it is chosen.
-// Each entry is read as the face field shows it once selected, by the
-// window text that every process can read.
-std::string ChooseOtherFace(HWND dlg, const std::string& face) {
-    HWND faces = GetDlgItem(dlg, 0x470);
-    int n = (int)SendMessageW(faces, CB_GETCOUNT, 0, 0);
-    for (int i = 0; i < n; i++) {
-        SendMessageW(faces, CB_SETCURSEL, i, 0);
-        std::string other = TextOf(faces);
-        if (other.empty() || other[0] == '@' || other == face || other.size() >= LF_FACESIZE)
-            continue;
-        SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(0x470, CBN_SELCHANGE), (LPARAM)faces);
-        return other;
-    }
-    return "";
-}
 
 TEST_F(NoteMenu, LookLineAndFontChangedThroughTheMenuAreSaved) {
     ASSERT_NO_FATAL_FAILURE(StartCorvana());

@@ -23,6 +23,7 @@
 #include "app/TesselinDlg.h"
 #include "framework/CurrentFolder.h"
 #include "framework/FileDialog.h"
+#include "framework/FontDialogFace.h"
 #include "framework/MFCButton.h"
 #include "framework/MessageBox.h"
 #include "framework/ModalScript.h"
@@ -126,13 +127,7 @@ protected:
     // Two windows of another program, the first with children a child
     // condition can name.
     void MakeTargets() {
-        TargetArgs first;
-        first.title = "保持の的";
-        first.x = 20;
-        first.y = 20;
-        first.cx = 420;
-        first.cy = 320;
-        m_first = Target(first);
+        m_first = Target("保持の的", 20, 20, 420, 320);
         ASSERT_TRUE(m_first);
         const struct {
             const char* text;
@@ -141,14 +136,8 @@ protected:
         } children[] = {
             {"了解", "Button", 101, 20}, {"本文の欄", "Edit", 102, 60}, {"見出し", "Static", 103, 100}};
         for (const auto& c : children) {
-            TargetArgs child;
-            child.title = c.text;
-            child.className = c.className;
-            child.id = c.id;
-            child.x = 20;
-            child.y = c.y;
-            child.cx = 160;
-            child.cy = 28;
+            TargetArgs child{
+                .title = c.text, .className = c.className, .x = 20, .y = c.y, .cx = 160, .cy = 28, .id = c.id};
             ASSERT_TRUE(Targets().AddChild(m_first, child)) << c.text;
         }
         m_second = Target("移動先の的", 460, 20, 360, 280);
@@ -249,50 +238,42 @@ protected:
         })) << caption << " did not open";
     }
 
-    // The system's font dialog owned by owner, opened by open(): the first
-    // face of its list chosen, then closed by id.
-    void FontDialog(HWND owner, int id, std::function<void()> open) {
+    // A window that runs its own loop (a box, the version box, the
+    // system's font dialog), found by find() once open() has opened it:
+    // worked, painted and counted, then closed by id. False when it did
+    // not open.
+    bool InItsLoop(std::function<HWND()> find, int id, std::function<void()> open,
+                   std::function<void(HWND)> work = nullptr) {
         Watchdog watchdog;
         CSteps steps({[&] {
-            HWND dlg = OwnedDialog(owner);
-            if (!dlg)
+            HWND window = find();
+            if (!window)
                 return false;
-            HWND faces = GetDlgItem(dlg, 0x470);
-            int n = (int)SendMessageW(faces, CB_GETCOUNT, 0, 0);
-            for (int i = 0; i < n; i++) {
-                wchar_t name[LF_FACESIZE + 8] = {};
-                SendMessageW(faces, CB_GETLBTEXT, i, (LPARAM)name);
-                if (name[0] != L'@') {
-                    SendMessageW(faces, CB_SETCURSEL, i, 0);
-                    SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(0x470, CBN_SELCHANGE), (LPARAM)faces);
-                    break;
-                }
-            }
-            PaintNow(dlg);
+            if (work)
+                work(window);
+            PaintNow(window);
             Seen();
-            PostMessageW(dlg, WM_COMMAND, id, 0);
+            PostMessageW(window, WM_COMMAND, id, 0);
             return true;
         }});
         open();
-        EXPECT_TRUE(steps.Done()) << "the font dialog did not open";
+        return steps.Done();
+    }
+
+    // The system's font dialog owned by owner, opened by open(): the first
+    // face of its list chosen, then closed by id.
+    void FontDialog(HWND owner, int id, std::function<void()> open) {
+        EXPECT_TRUE(InItsLoop([=] { return OwnedDialog(owner); }, id, std::move(open),
+                              [](HWND dlg) { ChooseOtherFace(dlg, ""); }))
+            << "the font dialog did not open";
     }
 
     // A question in the system's real message box, raised by open() and
     // answered by id.
     void RealBox(const char* caption, int id, std::function<void()> open) {
         SetMessageBoxHook(nullptr);
-        Watchdog watchdog;
-        CSteps steps({[&] {
-            HWND box = WindowWithCaption(caption);
-            if (!box)
-                return false;
-            PaintNow(box);
-            Seen();
-            PostMessageW(box, WM_COMMAND, id, 0);
-            return true;
-        }});
-        open();
-        EXPECT_TRUE(steps.Done()) << "no box \"" << caption << "\" opened";
+        EXPECT_TRUE(InItsLoop([=] { return WindowWithCaption(caption); }, id, std::move(open)))
+            << "no box \"" << caption << "\" opened";
         SetMessageBoxHook(UnexpectedBox);
     }
 
@@ -657,18 +638,12 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                     }});
 
     auto versionBox = [&](int close) {
-        Watchdog watchdog;
-        CSteps steps({[&] {
+        auto shown = [] {
             HWND dlg = CDialog::InnermostModal();
-            if (!dlg || !dynamic_cast<CAboutDlg*>(CWnd::FromHandle(dlg)))
-                return false;
-            PaintNow(dlg);
-            Seen();
-            PostMessageW(dlg, WM_COMMAND, close, 0);
-            return true;
-        }});
-        m_main->Send(WM_SYSCOMMAND, IDM_ABOUTBOX);
-        EXPECT_TRUE(steps.Done()) << "the version box did not open";
+            return dlg && dynamic_cast<CAboutDlg*>(CWnd::FromHandle(dlg)) ? dlg : nullptr;
+        };
+        EXPECT_TRUE(InItsLoop(shown, close, [&] { m_main->Send(WM_SYSCOMMAND, IDM_ABOUTBOX); }))
+            << "the version box did not open";
     };
     rows.push_back(OkAndCancel("version box", "shown", versionBox));
 

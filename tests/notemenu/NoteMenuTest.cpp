@@ -3,10 +3,12 @@
 // font, driven through the menu's commands and the dialogs they open.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "framework/FontDialogFace.h"
 #include "framework/ModalScript.h"
 #include "framework/TestWindows.h"
 #include "framework/Text.h"
@@ -376,28 +378,15 @@ TEST_F(NoteMenuTest, TransparencyOkSetsTheKeyBeforeTheAlphaAndTheGradationAfter)
 
 // The font dialog the note owns: the first face that differs from the
 // note's, then OK; the face chosen, or "" when no dialog opened.
-std::string ChooseOtherFace(CMemletWin* win, bool ok = true) {
+std::string ChooseOtherFaceOf(CMemletWin* win, bool ok = true) {
     std::string chosen;
     HWND note = win->m_hWnd;
     CSteps steps({[&] {
         HWND dlg = OwnedDialog(note);
         if (!dlg)
             return false;
-        HWND faces = GetDlgItem(dlg, 0x470);  // the face list
-        char current[LF_FACESIZE] = {};
-        LOGFONTA lf = win->getLogFont();
-        lstrcpynA(current, lf.lfFaceName, LF_FACESIZE);
-        int n = (int)SendMessageW(faces, CB_GETCOUNT, 0, 0);
-        for (int i = 0; i < n && chosen.empty(); i++) {
-            wchar_t name[LF_FACESIZE + 8] = {};
-            SendMessageW(faces, CB_GETLBTEXT, i, (LPARAM)name);
-            std::string face = FromWide(name);
-            if (face != current && name[0] != L'@' && face.size() < LF_FACESIZE) {
-                SendMessageW(faces, CB_SETCURSEL, i, 0);
-                SendMessageW(dlg, WM_COMMAND, MAKEWPARAM(0x470, CBN_SELCHANGE), (LPARAM)faces);
-                chosen = face;
-            }
-        }
+        const LOGFONTA lf = win->getLogFont();
+        chosen = ChooseOtherFace(dlg, std::string(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE)));
         PostMessageW(GetDlgItem(dlg, ok ? IDOK : IDCANCEL), BM_CLICK, 0, 0);
         return true;
     }});
@@ -413,7 +402,7 @@ TEST_F(NoteMenuTest, TheFontDialogGivesTheTextItsFaceAndFreesOnlyTheNotesOwnFont
     CMemletWin* win = Open(look);
     ASSERT_TRUE(win);
     HFONT before = win->m_editMemlet.GetFont();
-    std::string face = ChooseOtherFace(win);
+    std::string face = ChooseOtherFaceOf(win);
     ASSERT_FALSE(face.empty());
     EXPECT_EQ(face, std::string(win->getLogFont().lfFaceName));
     HFONT after = win->m_editMemlet.GetFont();
@@ -422,7 +411,7 @@ TEST_F(NoteMenuTest, TheFontDialogGivesTheTextItsFaceAndFreesOnlyTheNotesOwnFont
     EXPECT_FALSE(IsFont(before));  // the note's own earlier font
 
     // Cancel changes nothing.
-    ASSERT_FALSE(ChooseOtherFace(win, false).empty());
+    ASSERT_FALSE(ChooseOtherFaceOf(win, false).empty());
     EXPECT_EQ(after, win->m_editMemlet.GetFont());
     EXPECT_EQ(face, std::string(win->getLogFont().lfFaceName));
 }
@@ -435,12 +424,12 @@ TEST_F(NoteMenuTest, ANoteWithoutAFontOfItsOwnKeepsTheWindowsFontAlive) {
     HFONT shared = win->m_editMemlet.GetFont();
     ASSERT_TRUE(IsFont(shared));
     ASSERT_EQ(shared, win->m_stPickBar.GetFont());
-    ASSERT_FALSE(ChooseOtherFace(win).empty());
+    ASSERT_FALSE(ChooseOtherFaceOf(win).empty());
     HFONT first = win->m_editMemlet.GetFont();
     EXPECT_NE(shared, first);
     EXPECT_TRUE(IsFont(shared));
     EXPECT_EQ(shared, win->m_stPickBar.GetFont());
-    ASSERT_FALSE(ChooseOtherFace(win).empty());
+    ASSERT_FALSE(ChooseOtherFaceOf(win).empty());
     EXPECT_FALSE(IsFont(first));
     EXPECT_TRUE(IsFont(shared));
 }
@@ -452,7 +441,7 @@ TEST_F(NoteMenuTest, AFieldWithoutAFontOpensNoDialog) {
     ASSERT_TRUE(win);
     win->m_editMemlet.SetFont(nullptr, false);
     ASSERT_EQ(nullptr, win->m_editMemlet.GetFont());
-    EXPECT_EQ("", ChooseOtherFace(win));
+    EXPECT_EQ("", ChooseOtherFaceOf(win));
     EXPECT_EQ(nullptr, win->m_editMemlet.GetFont());
 }
 
