@@ -1,9 +1,11 @@
-// What a process holds of the window system, read from outside it (or from
-// inside, the same way): its GDI objects and its windows, the two kinds of
-// object Windows allows a process 10,000 of by default. Under Wine
-// GetGuiResources answers 0, so the GDI objects are also counted in the
-// process's GDI handle table, which its PEB points to
-// (GdiSharedHandleTable).
+// What a process holds of what Windows limits a process to, read from
+// outside it (or from inside, the same way): its GDI objects and its
+// windows, of which Windows allows 10,000 each by default, and its kernel
+// handles, each of which keeps its object (an ended process, an open file)
+// alive in the system. Of the calling process also the other USER objects,
+// which count against the same 10,000 as its windows: menus, hooks, icons
+// and cursors. Under Wine GetGuiResources and GetProcessHandleCount answer
+// 0, so each kind is also counted where Wine keeps it (docs/wine.md).
 #pragma once
 #include <windows.h>
 
@@ -25,15 +27,53 @@ std::vector<HWND> TopLevelWindows(DWORD pid);
 // Its top-level windows and all their children.
 int ProcessWindows(DWORD pid);
 
-// Both counts of one process at one moment.
+// The kernel handles the process holds: GetProcessHandleCount where it
+// answers, else its entries in the system's handle list; -1 when neither
+// can be read.
+int KernelHandles(HANDLE process, DWORD pid);
+
+// The calling process's menus, icons and cursors: the entries of each kind
+// in the process's table of user handles (Wine keeps one for each process;
+// on Windows the table is the session's, and only the sum of the USER
+// objects is told, by GetGuiResources).
+struct UserHandleKinds {
+    int menus = 0;
+    int icons = 0;
+    int cursors = 0;
+};
+UserHandleKinds OwnUserHandleKinds();
+
+// The hooks (SetWindowsHookEx, SetWinEventHook) that code of this
+// executable has set and not yet removed. Neither Windows nor Wine tells a
+// process's hooks, so the executable's imports of those functions are
+// taken over at the first call and each hook is tallied as it is set and
+// removed: hooks set before that call are not counted, nor their removal.
+int OwnHooks();
+
+// What a process holds at one moment; -1 where it cannot be read.
 struct HeldObjects {
     int gdi = -1;
     int windows = -1;
+    int handles = -1;
+    // Of the calling process only.
+    int menus = -1;
+    int hooks = -1;
+    int icons = -1;
+    int cursors = -1;
+    // Every USER object, where GetGuiResources tells it (Windows; then
+    // menus, icons and cursors stay -1).
+    int user = -1;
 };
 bool operator==(const HeldObjects& a, const HeldObjects& b);
 std::ostream& operator<<(std::ostream& os, const HeldObjects& h);
+// Each count the higher of the two.
+HeldObjects Most(const HeldObjects& a, const HeldObjects& b);
 
-// What the calling process holds now.
+// What another process holds now (GDI objects, windows, kernel handles);
+// the handle needs PROCESS_QUERY_INFORMATION and PROCESS_VM_READ.
+HeldObjects HeldByProcess(HANDLE process, DWORD pid);
+
+// What the calling process holds now, of every kind.
 HeldObjects HeldByThisProcess();
 
 // Wine keeps the DC cache in the process (Windows keeps it in the system): a

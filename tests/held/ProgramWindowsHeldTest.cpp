@@ -1,12 +1,15 @@
-// What the program's own windows hold of the window system, counted the way
-// Windows counts it against a process's limits of 10,000 GDI and 10,000 USER
-// objects: GDI objects, and windows. The main window with its panel and
-// search panel, and every dialog a user opens from the icon's menu, the
-// panel and a note's menu, are worked as the user works them, twice: the
-// first round fills what fills once; in the second, no step may leave
-// anything behind. A window that kept one object at each paint, or a dialog
-// that kept one each time it closes, would end weeks in the tray at the
-// limit, where from then on no note, dialog or paint can be made.
+// What the program's own windows hold of what Windows limits a process to:
+// GDI objects, windows and the other USER objects (menus, hooks, icons and
+// cursors), of 10,000 each by default, and kernel handles, each of which
+// keeps its object (an ended program's process, a file, a folder) alive in
+// the system. The main window with its panel and search panel, every dialog
+// a user opens from the icon's menu, the panel and a note's menu, the two
+// real popup menus, the tracking tick and the saves are worked as the user
+// and the timers work them, twice: the first round fills what fills once; in
+// the second, no step may leave anything behind. A window that kept one
+// object at each paint, a tick that kept one process handle for each
+// program, or a dialog that kept one hook each time it opens would end weeks
+// in the tray at a limit, where from then on nothing more can be made.
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
@@ -28,6 +31,7 @@
 #include "framework/MessageBox.h"
 #include "framework/ModalScript.h"
 #include "framework/ProcessObjects.h"
+#include "framework/Text.h"
 #include "framework/TestWindows.h"
 #include "match/MatchFixture.h"
 #include "note/MemletWin.h"
@@ -38,6 +42,8 @@
 #include "panel/PanelTimers.h"
 #include "res/resource.h"
 #include "search/SearchControls.h"
+#include "storage/MemletDataStore.h"
+#include "storage/StorageTestFiles.h"
 #include "text/ShownTip.h"
 
 namespace {
@@ -52,6 +58,8 @@ const char kOnFirst[] = "一枚目の付箋";
 const char kOnSecond[] = "二枚目の付箋";
 const char kClosed[] = "閉じた付箋";
 const char kOnDesktop[] = "デスクトップの付箋";
+// The desktop note's text while a step has changed it.
+const char kTyped[] = "書き換えた付箋";
 
 // A point on no window of the test's: the main window stands at the bottom
 // right, the targets and the notes at the top left.
@@ -74,6 +82,14 @@ bool GiveCacheFile(const CFileDialogArgs&, std::wstring& path) {
 
 // What waits to be painted, painted now.
 void PaintNow(HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
+// Every count, one after the other: "400/90/61/3/0/7/5".
+std::string Figures(const HeldObjects& h) {
+    std::string out;
+    for (int count : {h.gdi, h.windows, h.handles, h.menus, h.hooks, h.icons, h.cursors})
+        out += (out.empty() ? "" : "/") + std::to_string(count);
+    return out;
+}
 
 struct Step {
     std::string name;
@@ -224,11 +240,7 @@ protected:
 
     // The highest counts while something was open; scripts call it once
     // their dialog has drawn what it draws.
-    void Seen() {
-        HeldObjects now = HeldByThisProcess();
-        m_seen.gdi = std::max(m_seen.gdi, now.gdi);
-        m_seen.windows = std::max(m_seen.windows, now.windows);
-    }
+    void Seen() { m_seen = Most(m_seen, HeldByThisProcess()); }
     // A dialog opened by open(), painted, then worked and closed by script.
     void Dialog(const char* caption, std::function<void()> open, std::function<void(HWND)> script) {
         EXPECT_TRUE(OpenNested(caption, std::move(open), [&](HWND dlg) {
@@ -275,6 +287,59 @@ protected:
         EXPECT_TRUE(InItsLoop([=] { return WindowWithCaption(caption); }, id, std::move(open)))
             << "no box \"" << caption << "\" opened";
         SetMessageBoxHook(UnexpectedBox);
+    }
+
+    // A real popup menu, opened by open(), worked through its own loop by
+    // keys as the keyboard gives them: each batch once that many menu
+    // windows are on the screen (a submenu is one more), counted first.
+    struct MenuKeys {
+        size_t menusOpen;
+        std::vector<UINT> keys;
+    };
+    void WorkMenu(std::function<void()> open, std::vector<MenuKeys> batches) {
+        Watchdog watchdog;
+        std::vector<std::function<bool()>> steps;
+        for (const MenuKeys& batch : batches)
+            steps.push_back([this, batch] {
+                std::vector<HWND> menus = OpenMenus();
+                if (menus.size() != batch.menusOpen)
+                    return false;
+                for (HWND menu : menus)
+                    PaintNow(menu);
+                Seen();
+                for (UINT vk : batch.keys)
+                    PostMessageW(menus.front(), WM_KEYDOWN, vk, 0);
+                return true;
+            });
+        CSteps script(std::move(steps));
+        open();
+        EXPECT_TRUE(PumpUntil([&] { return script.Done() && OpenMenus().empty(); })) << "the menu did not close";
+        PumpPending();
+    }
+
+    // A note's menu as a right click on its pick bar opens it.
+    void WorkNoteMenu(const char* text, std::vector<MenuKeys> batches) {
+        CMemletWin* win = NoteWin(text);
+        ASSERT_TRUE(win) << text << " is not open";
+        HWND note = win->m_hWnd;
+        WorkMenu([=] { PostMessageW(note, WM_RBUTTONUP, 0, MAKELPARAM(5, 5)); }, std::move(batches));
+    }
+
+    // Both files written by the icon's 手動保存; the notes it closed open
+    // again at the next tick.
+    void ManualSave() {
+        m_main->Send(WM_COMMAND, ID_MENUITEM_SAVE);
+        PumpPending();
+        EXPECT_FALSE(m_main->m_WriteMsgDlg.IsWindowVisible());
+        TickMain();
+    }
+
+    // The entry of the main window's window list for hwnd, or null.
+    const CWinInf* Listed(HWND hwnd) {
+        for (const CWinInf& w : Fields(Panel()).m_WinInfList)
+            if (w.m_hWnd == hwnd)
+                return &w;
+        return nullptr;
     }
 
     // The panel's buttons and the main window's, which paint themselves.
@@ -624,16 +689,115 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                          }},
                     }});
 
-    rows.push_back({"manual save",
+    // The tracking tick, as the main window's timer gives it: the window list
+    // built again, each program with a window named by opening its process.
+    rows.push_back({"tracking tick",
                     {
-                        {"the writing window shown and hidden, the files written, the notes open again",
+                        {"the window list built again twenty times",
                          [&] {
-                             m_main->Send(WM_COMMAND, ID_MENUITEM_SAVE);
-                             PumpPending();
-                             EXPECT_FALSE(m_main->m_WriteMsgDlg.IsWindowVisible());
+                             for (int i = 0; i < 20; i++)
+                                 TickMain();
+                             EXPECT_TRUE(Listed(m_first));
+                             EXPECT_TRUE(NoteWin(kOnFirst));
+                         }},
+                        {"a program started with a window, listed, ended, gone from the list",
+                         [&] {
+                             CTargetProcess other;
+                             ASSERT_TRUE(other.Start());
+                             HWND window = other.Create(TargetArgs{.title = "しばらくの的", .x = 860, .y = 300});
+                             ASSERT_TRUE(window);
                              TickMain();
-                             for (const char* open : {kOnFirst, kOnSecond, kOnDesktop})
-                                 EXPECT_TRUE(NoteWin(open)) << open << " did not open again";
+                             const CWinInf* listed = Listed(window);
+                             ASSERT_TRUE(listed) << "the new program's window is not listed";
+                             EXPECT_EQ(kTargetsExeName, listed->m_strProcessName);
+                             Seen();
+                             other.Stop();
+                             TickMain();
+                             EXPECT_FALSE(Listed(window));
+                         }},
+                    }});
+
+    const std::wstring unreadFolder = m_folder.File(L"読み切れない");
+    rows.push_back(
+        {"saving",
+         {
+             {"by hand: the writing window shown and hidden, the files written, the notes open again",
+              [&] {
+                  ManualSave();
+                  for (const char* open : {kOnFirst, kOnSecond, kOnDesktop})
+                      EXPECT_TRUE(NoteWin(open)) << open << " did not open again";
+              }},
+             {"the files written and put in place ten times",
+              [&] {
+                  for (int i = 0; i < 10; i++)
+                      ManualSave();
+                  EXPECT_NE(std::string::npos, ReadBytes(DataPath()).find("MEMLETITEM3"));
+              }},
+             {"a note's text typed and saved, then put back and saved",
+              [&] {
+                  for (auto [from, to] : {std::pair{kOnDesktop, kTyped}, std::pair{kTyped, kOnDesktop}}) {
+                      CMemletWin* win = NoteWin(from);
+                      ASSERT_TRUE(win) << from << " is not open";
+                      SetWindowTextW(win->m_editMemlet.m_hWnd, ToWide(to).c_str());
+                      ManualSave();
+                      EXPECT_TRUE(NoteWin(to)) << "the note did not come back with " << to;
+                  }
+              }},
+             // A start over a data file that cannot be read as it was written:
+             // the file copied as found; at the next start over the same file,
+             // that copy named again. The copy goes, so each round makes one.
+             {"the copy of an unread data file made at a start, and named at the next",
+              [=, this] {
+                  CreateDirectoryW(unreadFolder.c_str(), nullptr);
+                  ASSERT_TRUE(WriteBytes(unreadFolder + L"\\CorvanaData.ini",
+                                         "[MEMLETITEM0]\r\nTITLE=x\r\nTEXTFORMAT=0\r\nTEXT=41\r\n"));
+                  CCurrentFolder there(unreadFolder);
+                  ASSERT_TRUE(there.ok());
+                  std::wstring copy;
+                  for (bool earlier : {false, true}) {
+                      CMemletDataStore store;
+                      ASSERT_EQ(1u, store.m_UnreadFiles.size());
+                      EXPECT_EQ(earlier, store.m_UnreadFiles[0].m_bEarlierCopy);
+                      EXPECT_EQ(1u, store.m_MemletList.size());
+                      copy = store.m_UnreadFiles[0].m_strCopyPath;
+                      ASSERT_FALSE(copy.empty()) << "no copy was made";
+                  }
+                  EXPECT_TRUE(DeleteFileW(copy.c_str()));
+              }},
+         }});
+
+    // The two real popup menus, worked through their own loops by the keys:
+    // closed by Esc, or an item chosen.
+    auto trayMenu = [&] { m_main->Send(WM_TRAYNOTIFY, 0, WM_RBUTTONUP); };
+    rows.push_back({"the icon's menu",
+                    {
+                        {"opened, closed by Esc", [=, this] { WorkMenu(trayMenu, {{1, {VK_ESCAPE}}}); }},
+                        {"opened, メインパネルを表示 chosen with the main window hidden",
+                         [=, this] {
+                             m_main->Send(WM_SYSCOMMAND, SC_CLOSE);
+                             PumpPending();
+                             ASSERT_FALSE(m_main->IsWindowVisible());
+                             WorkMenu(trayMenu, {{1, {VK_HOME, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}}});
+                             EXPECT_TRUE(m_main->IsWindowVisible()) << "the main window was not shown";
+                             PaintNow(m_main->m_hWnd);
+                         }},
+                    }});
+    // 編集モード is the fifth entry; in its submenu 書き込み禁止 comes first,
+    // 書き込み可能 last.
+    const MenuKeys toEditMode{1, {VK_HOME, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT}};
+    rows.push_back({"a note's menu",
+                    {
+                        {"opened, closed by Esc", [=, this] { WorkNoteMenu(kOnFirst, {{1, {VK_ESCAPE}}}); }},
+                        {"opened, a submenu opened, both closed by Esc",
+                         [=, this] { WorkNoteMenu(kOnFirst, {toEditMode, {2, {VK_ESCAPE}}, {1, {VK_ESCAPE}}}); }},
+                        {"opened, 書き込み禁止 chosen; opened again, 書き込み可能 chosen",
+                         [=, this] {
+                             WorkNoteMenu(kOnFirst, {toEditMode, {2, {VK_HOME, VK_RETURN}}});
+                             ASSERT_TRUE(NoteWin(kOnFirst));
+                             EXPECT_TRUE(NoteWin(kOnFirst)->isReadOnly()) << "the note is not read-only";
+                             WorkNoteMenu(kOnFirst, {toEditMode, {2, {VK_END, VK_RETURN}}});
+                             ASSERT_TRUE(NoteWin(kOnFirst));
+                             EXPECT_FALSE(NoteWin(kOnFirst)->isReadOnly()) << "the note is still read-only";
                          }},
                     }});
 
@@ -749,7 +913,10 @@ TEST_F(ProgramWindowsHeld, EveryWindowWorkedAgainHoldsNothingMore) {
         }
     ASSERT_FALSE(HasFailure());
 
-    printf("%-40s %-28s %-28s %-28s\n", "", "before", "while open (most)", "after");
+    // One line a row: before, at most while worked, after; each a count of
+    // every kind.
+    printf("%-40s %-32s %-32s %-32s\n", "GDI objects/windows/kernel handles/menus/hooks/icons/cursors", "before",
+           "while worked (most)", "after");
     for (Row& row : rows) {
         const HeldObjects first = Count();
         m_seen = first;
@@ -757,11 +924,13 @@ TEST_F(ProgramWindowsHeld, EveryWindowWorkedAgainHoldsNothingMore) {
             SCOPED_TRACE(std::string(row.name) + ": " + step.name);
             const HeldObjects before = Count();
             step.run();
-            EXPECT_EQ(before, Count()) << row.name << ": before and after \"" << step.name << "\"";
+            const HeldObjects after = Count();
+            m_seen = Most(m_seen, after);
+            EXPECT_EQ(before, after) << row.name << ": before and after \"" << step.name << "\"";
         }
         const HeldObjects last = Count();
-        printf("%-40s %5d GDI objects, %3d windows  %5d GDI objects, %3d windows  %5d GDI objects, %3d windows\n",
-               row.name, first.gdi, first.windows, m_seen.gdi, m_seen.windows, last.gdi, last.windows);
+        printf("%-40s %-32s %-32s %-32s\n", row.name, Figures(first).c_str(), Figures(m_seen).c_str(),
+               Figures(last).c_str());
     }
 }
 

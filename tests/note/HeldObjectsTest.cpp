@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -208,38 +209,152 @@ protected:
     }
 };
 
-TEST_F(HeldObjectsTest, CounterSeesEveryKindOfObjectThisProcessMakesAndLetsGo) {
-    const HeldObjects before = HeldByThisProcess();
-    ASSERT_GT(before.gdi, 0) << "the process's GDI objects cannot be read";
-    ASSERT_GT(before.windows, 0);  // the fixture's target
-    std::vector<HDC> dcs;
-    for (int i = 0; i < 5; i++)
-        dcs.push_back(CreateCompatibleDC(nullptr));
-    std::vector<HGDIOBJ> gdi;
-    for (int i = 0; i < 10; i++) {
-        gdi.push_back(CreateSolidBrush(RGB(i, 1, 2)));
-        gdi.push_back(CreatePen(PS_SOLID, 1 + i, RGB(i, 2, 1)));
-        gdi.push_back(CreateFontW(-12 - i, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma"));
-        gdi.push_back(CreateRectRgn(0, 0, 10 + i, 10));
-        gdi.push_back(CreateCompatibleBitmap(dcs[0], 8 + i, 8));
-    }
-    // Popups with two children each.
-    std::vector<HWND> popups;
-    for (int i = 0; i < 4; i++) {
-        HWND popup = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-        for (int k = 0; k < 2; k++)
-            CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 5, 5, popup, nullptr, nullptr, nullptr);
-        popups.push_back(popup);
-    }
-    EXPECT_EQ((HeldObjects{before.gdi + 55, before.windows + 12}), HeldByThisProcess());
+// One kind of object the counter tells: made by the test, then let go.
+struct Kind {
+    const char* name;
+    int HeldObjects::*count;
+    int made;
+    std::function<void()> make;
+    std::function<void()> free;
+    bool holdsGdi = false;  // an icon or a cursor holds bitmaps of its own
+};
 
-    for (HGDIOBJ o : gdi)
-        DeleteObject(o);
-    for (HDC dc : dcs)
-        DeleteDC(dc);
-    for (HWND popup : popups)
-        DestroyWindow(popup);
-    EXPECT_EQ(before, HeldByThisProcess());
+LRESULT CALLBACK PassHook(int code, WPARAM wp, LPARAM lp) { return CallNextHookEx(nullptr, code, wp, lp); }
+void CALLBACK PassWinEvent(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {}
+
+TEST_F(HeldObjectsTest, CounterSeesEveryKindOfObjectThisProcessMakesAndLetsGo) {
+    const HeldObjects start = HeldByThisProcess();
+    ASSERT_GT(start.gdi, 0) << "the process's GDI objects cannot be read";
+    ASSERT_GT(start.windows, 0);  // the fixture's target
+    ASSERT_GT(start.handles, 0) << "the process's kernel handles cannot be read";
+    ASSERT_TRUE(start.user > 0 || (start.menus >= 0 && start.icons >= 0 && start.cursors >= 0));
+    ASSERT_GE(start.hooks, 0);
+
+    std::vector<HDC> dcs;
+    std::vector<HGDIOBJ> gdi;
+    std::vector<HWND> popups;
+    std::vector<HANDLE> handles;
+    std::vector<HANDLE> finds;
+    std::vector<HMENU> menus;
+    std::vector<HHOOK> hooks;
+    HWINEVENTHOOK winEvent = nullptr;
+    std::vector<HICON> icons;
+    std::vector<HCURSOR> cursors;
+    const BYTE andMask[32 * 4] = {}, xorMask[32 * 4] = {};
+    Kind kinds[] = {
+        {"GDI objects", &HeldObjects::gdi, 55,
+         [&] {
+             for (int i = 0; i < 5; i++)
+                 dcs.push_back(CreateCompatibleDC(nullptr));
+             for (int i = 0; i < 10; i++) {
+                 gdi.push_back(CreateSolidBrush(RGB(i, 1, 2)));
+                 gdi.push_back(CreatePen(PS_SOLID, 1 + i, RGB(i, 2, 1)));
+                 gdi.push_back(
+                     CreateFontW(-12 - i, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma"));
+                 gdi.push_back(CreateRectRgn(0, 0, 10 + i, 10));
+                 gdi.push_back(CreateCompatibleBitmap(dcs[0], 8 + i, 8));
+             }
+         },
+         [&] {
+             for (HGDIOBJ o : gdi)
+                 DeleteObject(o);
+             for (HDC dc : dcs)
+                 DeleteDC(dc);
+         }},
+        // Popups with two children each.
+        {"windows", &HeldObjects::windows, 12,
+         [&] {
+             for (int i = 0; i < 4; i++) {
+                 HWND popup =
+                     CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+                 for (int k = 0; k < 2; k++)
+                     CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 5, 5, popup, nullptr, nullptr, nullptr);
+                 popups.push_back(popup);
+             }
+         },
+         [&] {
+             for (HWND popup : popups)
+                 DestroyWindow(popup);
+         }},
+        // Events, this process opened by its id, a folder being listed.
+        {"kernel handles", &HeldObjects::handles, 7,
+         [&] {
+             for (int i = 0; i < 3; i++)
+                 handles.push_back(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+             for (int i = 0; i < 2; i++)
+                 handles.push_back(OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, GetCurrentProcessId()));
+             wchar_t system[MAX_PATH] = {};
+             GetSystemDirectoryW(system, MAX_PATH);
+             WIN32_FIND_DATAW found;
+             for (int i = 0; i < 2; i++)
+                 finds.push_back(FindFirstFileW((std::wstring(system) + L"\\*").c_str(), &found));
+         },
+         [&] {
+             for (HANDLE h : handles)
+                 CloseHandle(h);
+             for (HANDLE f : finds)
+                 FindClose(f);
+         }},
+        {"menus", &HeldObjects::menus, 5,
+         [&] {
+             for (int i = 0; i < 3; i++)
+                 menus.push_back(CreateMenu());
+             for (int i = 0; i < 2; i++)
+                 menus.push_back(CreatePopupMenu());
+         },
+         [&] {
+             for (HMENU m : menus)
+                 DestroyMenu(m);
+         }},
+        {"hooks", &HeldObjects::hooks, 4,
+         [&] {
+             hooks.push_back(SetWindowsHookExW(WH_CBT, PassHook, nullptr, GetCurrentThreadId()));
+             hooks.push_back(SetWindowsHookExW(WH_CALLWNDPROC, PassHook, nullptr, GetCurrentThreadId()));
+             hooks.push_back(SetWindowsHookExA(WH_GETMESSAGE, PassHook, nullptr, GetCurrentThreadId()));
+             winEvent = SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_CREATE, nullptr, PassWinEvent,
+                                        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+         },
+         [&] {
+             for (HHOOK h : hooks)
+                 UnhookWindowsHookEx(h);
+             UnhookWinEvent(winEvent);
+         }},
+        {"icons", &HeldObjects::icons, 3,
+         [&] {
+             for (int i = 0; i < 3; i++)
+                 icons.push_back(CreateIcon(nullptr, 32, 32, 1, 1, andMask, xorMask));
+         },
+         [&] {
+             for (HICON i : icons)
+                 DestroyIcon(i);
+         },
+         true},
+        {"cursors", &HeldObjects::cursors, 2,
+         [&] {
+             for (int i = 0; i < 2; i++)
+                 cursors.push_back(CreateCursor(nullptr, 1, 1, 32, 32, andMask, xorMask));
+         },
+         [&] {
+             for (HCURSOR c : cursors)
+                 DestroyCursor(c);
+         },
+         true},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        if (start.*kind.count < 0)
+            continue;  // where only the sum of the USER objects is told
+        const HeldObjects before = HeldByThisProcess();
+        kind.make();
+        const HeldObjects made = HeldByThisProcess();
+        HeldObjects expected = before;
+        expected.*kind.count += kind.made;
+        if (kind.holdsGdi)
+            expected.gdi = made.gdi;
+        EXPECT_EQ(expected, made);
+        kind.free();
+        EXPECT_EQ(before, HeldByThisProcess()) << "once let go";
+    }
 }
 
 TEST_F(HeldObjectsTest, NotesOfEveryLookHoldTheirShareNothingMoreForWorkAndNothingOnceGone) {
