@@ -1,13 +1,14 @@
 // What each attached note holds of the window system in the real program:
-// its GDI objects and its windows (USER objects), with 100 and with 1,000
-// desktop notes, with and without a leader line. Windows gives a process
+// its GDI objects and its windows (USER objects), and its kernel handles,
+// with 100 and with 1,000 desktop notes, with and without a leader line. Windows gives a process
 // 10,000 of each by default; Wine's tables hold 65,536, so nothing under
 // Wine shows that limit.
 //
 // Desktop notes attach at start. Everything is read from outside the
 // program, once its counts have stopped changing: the GDI objects in its
 // GDI handle table (GetGuiResources answers 0 under Wine; on Windows its
-// figures are printed beside), the windows by enumeration. A note's share
+// figures are printed beside), the windows by enumeration, the kernel
+// handles in the system's handle list. A note's share
 // is (count with N notes - count with none) / N. The table's counter is
 // checked first against brushes this benchmark makes itself.
 #include <windows.h>
@@ -37,6 +38,7 @@ constexpr int kLimit = 10000;  // Windows' default for each, per process
 struct CCounts {
     int gdi = -1;
     int windows = -1;
+    int handles = -1;  // kernel handles
     int guiGdi = 0;   // GetGuiResources, 0 under Wine
     int guiUser = 0;
 };
@@ -45,13 +47,14 @@ CCounts Read(HANDLE process, DWORD pid) {
     CCounts c;
     c.gdi = GdiTableObjects(process, pid);
     c.windows = ProcessWindows(pid);
+    c.handles = KernelHandles(process, pid);
     c.guiGdi = (int)GetGuiResources(process, GR_GDIOBJECTS);
     c.guiUser = (int)GetGuiResources(process, GR_USEROBJECTS);
     return c;
 }
 
 bool Same(const CCounts& a, const CCounts& b) {
-    return a.gdi == b.gdi && a.windows == b.windows && a.guiGdi == b.guiGdi && a.guiUser == b.guiUser;
+    return a.gdi == b.gdi && a.windows == b.windows && a.handles == b.handles && a.guiGdi == b.guiGdi && a.guiUser == b.guiUser;
 }
 
 // The table counter against objects of a known number, made here.
@@ -129,11 +132,12 @@ bool Measure(int count, bool line, CCounts& out) {
 }
 
 void Row(const char* what, int count, const CCounts& c, const CCounts& none) {
-    printf("%-22s %6d %8d %8d", what, count, c.gdi, c.windows);
+    printf("%-22s %6d %8d %8d %8d", what, count, c.gdi, c.windows, c.handles);
     if (count > 0)
-        printf(" %10.2f %10.2f", double(c.gdi - none.gdi) / count, double(c.windows - none.windows) / count);
+        printf(" %10.2f %10.2f %10.2f", double(c.gdi - none.gdi) / count, double(c.windows - none.windows) / count,
+               double(c.handles - none.handles) / count);
     else
-        printf(" %10s %10s", "", "");
+        printf(" %10s %10s %10s", "", "", "");
     if (c.guiGdi || c.guiUser)
         printf("   GetGuiResources GDI %d, USER %d", c.guiGdi, c.guiUser);
     printf("\n");
@@ -150,8 +154,9 @@ int main() {
         fprintf(stderr, "the program without notes could not be measured\n");
         return 1;
     }
-    printf("GDI objects and windows of the program, attached desktop notes, read from outside\n");
-    printf("%-22s %6s %8s %8s %10s %10s\n", "", "notes", "GDI", "windows", "GDI/note", "win/note");
+    printf("GDI objects, windows and kernel handles of the program, attached desktop notes, read from outside\n");
+    printf("%-22s %6s %8s %8s %8s %10s %10s %10s\n", "", "notes", "GDI", "windows", "handles", "GDI/note", "win/note",
+           "hdl/note");
     Row("no notes", 0, none, none);
     const int sizes[] = {100, 1000};
     for (bool line : {false, true}) {

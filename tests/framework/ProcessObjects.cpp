@@ -308,6 +308,13 @@ HeldObjects Most(const HeldObjects& a, const HeldObjects& b) {
                        std::max(a.cursors, b.cursors), std::max(a.user, b.user)};
 }
 
+std::string Figures(const HeldObjects& h) {
+    std::string out;
+    for (int count : {h.gdi, h.windows, h.handles, h.menus, h.hooks, h.icons, h.cursors})
+        out += (out.empty() ? "" : "/") + std::to_string(count);
+    return out;
+}
+
 HeldObjects HeldByProcess(HANDLE process, DWORD pid) {
     HeldObjects held;
     held.gdi = GdiObjects(process, pid);
@@ -343,3 +350,5 @@ void FillWineDcCache() {
     for (HWND hwnd : windows)
         DestroyWindow(hwnd);
 }
+
+void OpenDebugOutputMutex() { OutputDebugStringA(""); }

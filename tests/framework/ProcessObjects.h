@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 // The entries in use in the process's GDI handle table: its own and the
@@ -69,6 +70,10 @@ std::ostream& operator<<(std::ostream& os, const HeldObjects& h);
 // Each count the higher of the two.
 HeldObjects Most(const HeldObjects& a, const HeldObjects& b);
 
+// Every count, one after the other: "400/90/61/3/0/7/5" for GDI objects,
+// windows, kernel handles, menus, hooks, icons and cursors.
+std::string Figures(const HeldObjects& h);
+
 // What another process holds now (GDI objects, windows, kernel handles);
 // the handle needs PROCESS_QUERY_INFORMATION and PROCESS_VM_READ.
 HeldObjects HeldByProcess(HANDLE process, DWORD pid);
@@ -81,3 +86,9 @@ HeldObjects HeldByThisProcess();
 // cache holds 64. This fills it, so that counts taken afterwards see only
 // what the program holds.
 void FillWineDcCache();
+
+// gtest writes each failure to the debugger too (OutputDebugString); under
+// Wine the first such write opens a mutex that the process keeps from then on:
+// written once before counting, so that a step whose check fails is not
+// also counted a kernel handle it did not keep.
+void OpenDebugOutputMutex();

@@ -83,14 +83,6 @@ bool GiveCacheFile(const CFileDialogArgs&, std::wstring& path) {
 // What waits to be painted, painted now.
 void PaintNow(HWND hwnd) { RedrawWindow(hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
 
-// Every count, one after the other: "400/90/61/3/0/7/5".
-std::string Figures(const HeldObjects& h) {
-    std::string out;
-    for (int count : {h.gdi, h.windows, h.handles, h.menus, h.hooks, h.icons, h.cursors})
-        out += (out.empty() ? "" : "/") + std::to_string(count);
-    return out;
-}
-
 struct Step {
     std::string name;
     std::function<void()> run;
@@ -704,7 +696,11 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                          [&] {
                              CTargetProcess other;
                              ASSERT_TRUE(other.Start());
-                             HWND window = other.Create(TargetArgs{.title = "しばらくの的", .x = 860, .y = 300});
+                             TargetArgs args;
+                             args.title = "しばらくの的";
+                             args.x = 860;
+                             args.y = 300;
+                             HWND window = other.Create(args);
                              ASSERT_TRUE(window);
                              TickMain();
                              const CWinInf* listed = Listed(window);
@@ -903,6 +899,7 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
 
 TEST_F(ProgramWindowsHeld, EveryWindowWorkedAgainHoldsNothingMore) {
     FillWineDcCache();
+    OpenDebugOutputMutex();
     std::vector<Row> rows = Rows();
     // The first round fills what fills once: caches of the system's and of
     // the program's (icons of the window lists, fonts of the notes).

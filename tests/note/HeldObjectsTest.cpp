@@ -1,11 +1,12 @@
-// What the notes hold of the window system, counted the way Windows counts
-// it against a process's limits of 10,000 GDI and 10,000 USER objects: GDI
-// objects, and windows. An open note holds its share and no more; what is
-// done to it again and again (paints, the fade under the mouse, its
-// target's moves, detach and attach) holds nothing once caches have filled;
-// once every note is gone, so is everything they held. A note that kept one
-// object at each paint would end a long day at the limit, where from then
-// on no note, dialog or paint can be made.
+// What the notes hold of what Windows limits a process to: GDI objects,
+// windows and the other USER objects (menus, hooks, icons, cursors), of
+// 10,000 each by default, and kernel handles, each keeping its object alive
+// in the system. An open note holds its share and no more; what is done to
+// it again and again (paints, the fade under the mouse, its target's moves,
+// detach and attach) holds nothing once caches have filled; once every note
+// is gone, so is everything they held. A note that kept one object at each
+// paint would end a long day at a limit, where from then on no note, dialog
+// or paint can be made.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -151,6 +152,7 @@ protected:
     // cache DC for each window painted until it holds a set number; Windows
     // keeps its DC cache outside the process's objects.
     void WarmUp() {
+        OpenDebugOutputMutex();
         std::vector<CMemletData> notes;
         for (const Look& look : kLooks)
             for (const CMemletData& r : NotesOf(look))
@@ -376,6 +378,11 @@ TEST_F(HeldObjectsTest, NotesOfEveryLookHoldTheirShareNothingMoreForWorkAndNothi
         const HeldObjects all = HeldByThisProcess();
         EXPECT_LE(all.gdi - one.gdi, (kNotes - 1) * look.gdi) << "the notes after the first";
         EXPECT_LE(all.windows - one.windows, (kNotes - 1) * look.windows) << "the notes after the first";
+        // Of the other kinds, notes hold nothing.
+        HeldObjects others = all;
+        others.gdi = none.gdi;
+        others.windows = none.windows;
+        EXPECT_EQ(none, others) << "kernel handles, menus, hooks, icons or cursors held by open notes";
 
         // The first round fills what fills once; in the next, no kind of
         // work keeps anything.
@@ -389,11 +396,11 @@ TEST_F(HeldObjectsTest, NotesOfEveryLookHoldTheirShareNothingMoreForWorkAndNothi
         PumpPending();
         const HeldObjects gone = HeldByThisProcess();
         EXPECT_EQ(none, gone) << "once every note is gone";
-        printf("%-32s GDI objects and windows: none %d/%d, the first note +%d/+%d, %d more +%d/+%d, at work %d/%d, "
-               "all gone %d/%d\n",
-               look.name, none.gdi, none.windows, one.gdi - none.gdi, one.windows - none.windows, kNotes - 1,
-               all.gdi - one.gdi, all.windows - one.windows, again.back().gdi, again.back().windows, gone.gdi,
-               gone.windows);
+        printf("%-32s GDI objects and windows: the first note +%d/+%d, %d more +%d/+%d; every kind (GDI objects/"
+               "windows/kernel handles/menus/hooks/icons/cursors): none %s, at work %s, all gone %s\n",
+               look.name, one.gdi - none.gdi, one.windows - none.windows, kNotes - 1, all.gdi - one.gdi,
+               all.windows - one.windows, Figures(none).c_str(), Figures(again.back()).c_str(),
+               Figures(gone).c_str());
     }
 }
 
