@@ -110,34 +110,29 @@ void Tally(void* hook, bool set) {
     LeaveCriticalSection(&g_hookLock);
 }
 
-HHOOK WINAPI TalliedSetHookA(int id, HOOKPROC proc, HINSTANCE module, DWORD thread) {
-    HHOOK hook = g_setHookA(id, proc, module, thread);
-    Tally(hook, true);
+template <class H>
+H Set(H hook) {
+    Tally((void*)hook, true);
     return hook;
+}
+BOOL Removed(void* hook, BOOL removed) {
+    if (removed)
+        Tally(hook, false);
+    return removed;
+}
+
+HHOOK WINAPI TalliedSetHookA(int id, HOOKPROC proc, HINSTANCE module, DWORD thread) {
+    return Set(g_setHookA(id, proc, module, thread));
 }
 HHOOK WINAPI TalliedSetHookW(int id, HOOKPROC proc, HINSTANCE module, DWORD thread) {
-    HHOOK hook = g_setHookW(id, proc, module, thread);
-    Tally(hook, true);
-    return hook;
+    return Set(g_setHookW(id, proc, module, thread));
 }
-BOOL WINAPI TalliedUnhook(HHOOK hook) {
-    BOOL removed = g_unhook(hook);
-    if (removed)
-        Tally(hook, false);
-    return removed;
-}
+BOOL WINAPI TalliedUnhook(HHOOK hook) { return Removed(hook, g_unhook(hook)); }
 HWINEVENTHOOK WINAPI TalliedSetWinEventHook(DWORD first, DWORD last, HMODULE module, WINEVENTPROC proc, DWORD pid,
                                             DWORD tid, DWORD flags) {
-    HWINEVENTHOOK hook = g_setWinEventHook(first, last, module, proc, pid, tid, flags);
-    Tally(hook, true);
-    return hook;
+    return Set(g_setWinEventHook(first, last, module, proc, pid, tid, flags));
 }
-BOOL WINAPI TalliedUnhookWinEvent(HWINEVENTHOOK hook) {
-    BOOL removed = g_unhookWinEvent(hook);
-    if (removed)
-        Tally(hook, false);
-    return removed;
-}
+BOOL WINAPI TalliedUnhookWinEvent(HWINEVENTHOOK hook) { return Removed(hook, g_unhookWinEvent(hook)); }
 
 // Points this executable's imports of dll!name at instead; what they
 // pointed at goes to *original.
