@@ -326,14 +326,6 @@ protected:
         TickMain();
     }
 
-    // The entry of the main window's window list for hwnd, or null.
-    const CWinInf* Listed(HWND hwnd) {
-        for (const CWinInf& w : Fields(Panel()).m_WinInfList)
-            if (w.m_hWnd == hwnd)
-                return &w;
-        return nullptr;
-    }
-
     // The panel's buttons and the main window's, which paint themselves.
     std::vector<CMFCButton*> DrawnButtons() {
         std::vector<CMFCButton*> found;
@@ -689,7 +681,7 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                          [&] {
                              for (int i = 0; i < 20; i++)
                                  TickMain();
-                             EXPECT_TRUE(Listed(m_first));
+                             EXPECT_TRUE(ListedIn(Panel(), m_first));
                              EXPECT_TRUE(NoteWin(kOnFirst));
                          }},
                         {"a program started with a window, listed, ended, gone from the list",
@@ -703,13 +695,13 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
                              HWND window = other.Create(args);
                              ASSERT_TRUE(window);
                              TickMain();
-                             const CWinInf* listed = Listed(window);
+                             const CWinInf* listed = ListedIn(Panel(), window);
                              ASSERT_TRUE(listed) << "the new program's window is not listed";
                              EXPECT_EQ(kTargetsExeName, listed->m_strProcessName);
                              Seen();
                              other.Stop();
                              TickMain();
-                             EXPECT_FALSE(Listed(window));
+                             EXPECT_FALSE(ListedIn(Panel(), window));
                          }},
                     }});
 

@@ -125,12 +125,14 @@ HWND PanelTest::Target(const TargetArgs& args) {
     return h;
 }
 
-const CWinInf* PanelTest::Listed(HWND hwnd) const {
-    for (const CWinInf& w : Fields(m_panel).m_WinInfList)
+const CWinInf* ListedIn(const CControlDlg& panel, HWND hwnd) {
+    for (const CWinInf& w : Fields(panel).m_WinInfList)
         if (w.m_hWnd == hwnd)
             return &w;
     return nullptr;
 }
+
+const CWinInf* PanelTest::Listed(HWND hwnd) const { return ListedIn(m_panel, hwnd); }
 
 CMemletData PanelTest::NoteFor(const std::string& title) {
     CMemletData d;

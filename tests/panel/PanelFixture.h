@@ -65,6 +65,9 @@ protected:
 // stays stopped.
 void TrackingTick(CControlDlg& panel);
 
+// The entry of a panel's window list for hwnd, or null.
+const CWinInf* ListedIn(const CControlDlg& panel, HWND hwnd);
+
 // Every note window of this thread closed, a record holding it or not
 // (one a failed test left behind).
 void CloseNoteWindows();
