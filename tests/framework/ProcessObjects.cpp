@@ -162,6 +162,7 @@ void TakeOverImport(const char* dll, const char* name, F instead, F* original) {
     }
 }
 
+// The executable's hook functions taken over, once.
 void TallyHooks() {
     if (g_hooks)
         return;
@@ -253,6 +254,15 @@ int KernelHandles(HANDLE process, DWORD pid) {
     return held;
 }
 
+namespace {
+
+// The calling process's menus, icons and cursors, each index of its table
+// of user handles asked.
+struct UserHandleKinds {
+    int menus = 0;
+    int icons = 0;
+    int cursors = 0;
+};
 UserHandleKinds OwnUserHandleKinds() {
     UserHandleKinds kinds;
     for (UINT h = kFirstUserHandle; h <= kLastUserHandle; h += 2) {
@@ -274,12 +284,24 @@ UserHandleKinds OwnUserHandleKinds() {
 }
 
 int OwnHooks() {
-    TallyHooks();
     EnterCriticalSection(&g_hookLock);
     int hooks = (int)g_hooks->size();
     LeaveCriticalSection(&g_hookLock);
     return hooks;
 }
+
+// What the counts of the calling process need first: the hooks tallied
+// from now on, and the mutex of the debugger's output opened.
+void StartOwnCounts() {
+    static bool started = false;
+    if (started)
+        return;
+    started = true;
+    TallyHooks();
+    OutputDebugStringA("");
+}
+
+}  // namespace
 
 bool operator==(const HeldObjects& a, const HeldObjects& b) {
     return a.gdi == b.gdi && a.windows == b.windows && a.handles == b.handles && a.menus == b.menus &&
@@ -310,16 +332,12 @@ std::string Figures(const HeldObjects& h) {
     return out;
 }
 
-HeldObjects HeldByProcess(HANDLE process, DWORD pid) {
-    HeldObjects held;
-    held.gdi = GdiObjects(process, pid);
-    held.windows = ProcessWindows(pid);
-    held.handles = KernelHandles(process, pid);
-    return held;
-}
-
 HeldObjects HeldByThisProcess() {
-    HeldObjects held = HeldByProcess(GetCurrentProcess(), GetCurrentProcessId());
+    StartOwnCounts();
+    HeldObjects held;
+    held.gdi = GdiObjects(GetCurrentProcess(), GetCurrentProcessId());
+    held.windows = ProcessWindows(GetCurrentProcessId());
+    held.handles = KernelHandles(GetCurrentProcess(), GetCurrentProcessId());
     held.hooks = OwnHooks();
     if (int user = (int)GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS); user > 0) {
         held.user = user;
@@ -345,5 +363,3 @@ void FillWineDcCache() {
     for (HWND hwnd : windows)
         DestroyWindow(hwnd);
 }
-
-void OpenDebugOutputMutex() { OutputDebugStringA(""); }

@@ -33,30 +33,16 @@ int ProcessWindows(DWORD pid);
 // can be read.
 int KernelHandles(HANDLE process, DWORD pid);
 
-// The calling process's menus, icons and cursors: the entries of each kind
-// in the process's table of user handles (Wine keeps one for each process;
-// on Windows the table is the session's, and only the sum of the USER
-// objects is told, by GetGuiResources).
-struct UserHandleKinds {
-    int menus = 0;
-    int icons = 0;
-    int cursors = 0;
-};
-UserHandleKinds OwnUserHandleKinds();
-
-// The hooks (SetWindowsHookEx, SetWinEventHook) that code of this
-// executable has set and not yet removed. Neither Windows nor Wine tells a
-// process's hooks, so the executable's imports of those functions are
-// taken over at the first call and each hook is tallied as it is set and
-// removed: hooks set before that call are not counted, nor their removal.
-int OwnHooks();
-
 // What a process holds at one moment; -1 where it cannot be read.
 struct HeldObjects {
     int gdi = -1;
     int windows = -1;
     int handles = -1;
-    // Of the calling process only.
+    // Of the calling process only: its menus, icons and cursors, as its
+    // table of user handles holds them (Wine keeps one for each process; on
+    // Windows the table is the session's); the hooks that code of this
+    // executable has set and not yet removed, tallied from the first count
+    // on, as neither Windows nor Wine tells a process's hooks.
     int menus = -1;
     int hooks = -1;
     int icons = -1;
@@ -74,11 +60,11 @@ HeldObjects Most(const HeldObjects& a, const HeldObjects& b);
 // windows, kernel handles, menus, hooks, icons and cursors.
 std::string Figures(const HeldObjects& h);
 
-// What another process holds now (GDI objects, windows, kernel handles);
-// the handle needs PROCESS_QUERY_INFORMATION and PROCESS_VM_READ.
-HeldObjects HeldByProcess(HANDLE process, DWORD pid);
-
-// What the calling process holds now, of every kind.
+// What the calling process holds now, of every kind. The first call takes
+// over the executable's imports of the functions that set and remove hooks,
+// and writes once to the debugger: gtest writes each failure there too, and
+// under Wine the first such write opens a mutex the process keeps, which a
+// step whose check fails would otherwise be counted as keeping.
 HeldObjects HeldByThisProcess();
 
 // Wine keeps the DC cache in the process (Windows keeps it in the system): a
@@ -86,9 +72,3 @@ HeldObjects HeldByThisProcess();
 // cache holds 64. This fills it, so that counts taken afterwards see only
 // what the program holds.
 void FillWineDcCache();
-
-// gtest writes each failure to the debugger too (OutputDebugString); under
-// Wine the first such write opens a mutex that the process keeps from then on:
-// written once before counting, so that a step whose check fails is not
-// also counted a kernel handle it did not keep.
-void OpenDebugOutputMutex();

@@ -891,7 +891,6 @@ std::vector<Row> ProgramWindowsHeld::Rows() {
 
 TEST_F(ProgramWindowsHeld, EveryWindowWorkedAgainHoldsNothingMore) {
     FillWineDcCache();
-    OpenDebugOutputMutex();
     std::vector<Row> rows = Rows();
     // The first round fills what fills once: caches of the system's and of
     // the program's (icons of the window lists, fonts of the notes).

@@ -152,7 +152,6 @@ protected:
     // cache DC for each window painted until it holds a set number; Windows
     // keeps its DC cache outside the process's objects.
     void WarmUp() {
-        OpenDebugOutputMutex();
         std::vector<CMemletData> notes;
         for (const Look& look : kLooks)
             for (const CMemletData& r : NotesOf(look))
